@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <cstdio>
+
+#include "display.h"
+#include "tovask.h"
+
+int main(int argc, char* argv[]) {
+  if (const std::string missing = window::missingDisplay(); !missing.empty()) {
+    std::fprintf(stderr, "%s\n", missing.c_str());
+    return 1;
+  }
+  QApplication application(argc, argv);
+  tovask window;
+  window.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,135 @@
+#include "play.h"
+
+#include <cmath>
+#include <limits>
+
+namespace play {
+namespace {
+
+constexpr const char* kRefusalPrompt = "もうめくれません。";
+constexpr const char* kRefusalTitle = "警告";
+
+bool isCardPosition(int position) { return position >= 1 && position <= kCardCount; }
+
+void setBacksEnabled(WindowOps& window, bool enabled) {
+  for (int p = 1; p <= kCardCount; ++p) window.Label2().element(p).setEnabled(enabled);
+}
+
+void showFace(WindowOps& window, int position) {
+  window.Label2().element(position).setVisible(false);
+  window.Label1().element(position).setVisible(true);
+}
+
+void showBack(WindowOps& window, int position) {
+  window.Label2().element(position).setVisible(true);
+  window.Label1().element(position).setVisible(false);
+}
+
+std::int16_t drawValue(RandomSource& random) {
+  random.reseedFromClock();
+  const double u = random.next();
+  return static_cast<std::int16_t>(std::floor(u * kValueCount) + 1);
+}
+
+// Fills deck[1..50] so that every value 1..25 lies under exactly two positions.
+void fillDeck(PlayState& state, RandomSource& random) {
+  for (int p = 1; p <= kCardCount; ++p) {
+    for (;;) {
+      const std::int16_t v = drawValue(random);
+      if (state.dealtCount[v] < 2) {
+        state.deck[p] = v;
+        ++state.dealtCount[v];
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string decimalText(std::int16_t value) { return std::to_string(value); }
+
+void Deal(PlayState& state, WindowOps& window, RandomSource& random) {
+  window.Command1().setEnabled(false);
+  window.Timer1().setEnabled(true);
+  window.Timer1().setInterval(kTickMilliseconds);
+  state.timeLeft = kSecondsPerGame;
+  for (int p = 1; p <= kCardCount; ++p) {
+    window.Label1().element(p).setText("");
+    state.deck[p] = 0;
+    state.dealtCount[p] = 0;
+  }
+  fillDeck(state, random);
+  for (int p = 1; p <= kCardCount; ++p) {
+    window.Label1().element(p).setText(decimalText(state.deck[p]));
+  }
+}
+
+void TurnCard(PlayState& state, WindowOps& window, int position) {
+  // The backs answer only while a countdown runs: before the first deal every face is blank, and
+  // after play again the faces still hold the last game's numbers.
+  if (state.timeLeft <= 0 || !isCardPosition(position)) return;
+  if (state.turnCount < std::numeric_limits<std::int16_t>::max()) ++state.turnCount;
+  if (state.turnCount == 1) {
+    state.firstPos = static_cast<std::int16_t>(position);
+    showFace(window, state.firstPos);
+  } else if (state.turnCount == 2) {
+    state.secondPos = static_cast<std::int16_t>(position);
+    setBacksEnabled(window, false);
+    showFace(window, state.secondPos);
+    window.Command1().setEnabled(false);
+    window.Command2().setEnabled(true);
+  } else {
+    window.MsgBox(kRefusalPrompt, kRefusalTitle);
+  }
+}
+
+void Judge(PlayState& state, WindowOps& window) {
+  // Only a second turn offers the judgement; without two turned cards there is nothing to compare.
+  if (state.turnCount < 2) return;
+  Label& first = window.Label1().element(state.firstPos);
+  Label& second = window.Label1().element(state.secondPos);
+  if (first.text() == second.text()) {
+    ++state.pairCount;
+    window.Label3().setText(decimalText(state.pairCount));
+    showFace(window, state.firstPos);
+    showFace(window, state.secondPos);
+  } else {
+    showBack(window, state.firstPos);
+    showBack(window, state.secondPos);
+  }
+  window.Command1().setEnabled(false);
+  window.Command2().setEnabled(false);
+  setBacksEnabled(window, true);
+  state.turnCount = 0;
+}
+
+void Tick(PlayState& state, WindowOps& window) {
+  if (state.timeLeft <= 0) return;  // the countdown has ended; a late tick changes nothing
+  --state.timeLeft;
+  window.Label4().setText(decimalText(state.timeLeft));
+  if (state.timeLeft > 0) return;
+  window.Command2().setEnabled(false);
+  window.Command3().setEnabled(true);
+  window.Timer1().setEnabled(false);
+  window.Timer1().setInterval(0);
+  state.pairCount = 0;
+  // A pair left waiting for its judgement is dropped, so the next game starts with a first turn.
+  state.turnCount = 0;
+  setBacksEnabled(window, false);
+}
+
+void PlayAgain(PlayState& state, WindowOps& window) {
+  window.Command1().setEnabled(true);
+  window.Label3().setText("");
+  // Every card goes face down, so a turned card can neither wait for judgement nor pair with
+  // itself in the next game.
+  state.turnCount = 0;
+  window.Command2().setEnabled(false);
+  for (int p = 1; p <= kCardCount; ++p) {
+    showBack(window, p);
+    window.Label2().element(p).setEnabled(true);
+  }
+}
+
+}  // namespace play

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace play {
+
+// The deal's random source: re-seeded from a clock before every draw.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void reseedFromClock() = 0;
+  // A value u with 0 <= u < 1.
+  virtual float next() = 0;
+};
+
+// Re-seeding mixes the clock reading into the generator's state instead of restarting a sequence
+// fixed by that reading, so draws keep varying while the clock stands still (a coarse clock, or
+// many draws within one tick).
+class ClockSeededRandom final : public RandomSource {
+ public:
+  using Clock = std::function<std::uint64_t()>;
+
+  ClockSeededRandom();  // reads the steady clock in nanoseconds
+  explicit ClockSeededRandom(Clock clock);
+
+  void reseedFromClock() override;
+  float next() override;
+
+ private:
+  Clock clock_;
+  std::uint64_t state_;
+};
+
+}  // namespace play

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+namespace play {
+
+// What the rules and the card layout need of the window's controls. Positions and sizes are in
+// twips (1/1440 inch); texts are UTF-8. The window binds these to its toolkit; tests bind them to
+// recording fakes.
+
+class Label {
+ public:
+  virtual ~Label() = default;
+  virtual void setText(const std::string& text) = 0;
+  virtual std::string text() const = 0;
+  // A hidden or disabled label delivers no click.
+  virtual void setVisible(bool visible) = 0;
+  virtual void setEnabled(bool enabled) = 0;
+  virtual void setLeft(double twips) = 0;
+  virtual void setTop(double twips) = 0;
+  virtual double left() const = 0;
+  virtual double top() const = 0;
+  virtual double width() const = 0;
+  virtual double height() const = 0;
+};
+
+// An indexed array of labels whose element 0 is the template of the others.
+class LabelArray {
+ public:
+  virtual ~LabelArray() = default;
+  virtual Label& element(int index) = 0;
+  // Creates element `index`, not yet present, as a copy of element 0's size, look and text.
+  virtual void create(int index) = 0;
+};
+
+class PushButton {
+ public:
+  virtual ~PushButton() = default;
+  virtual void setEnabled(bool enabled) = 0;
+};
+
+// Ticks every interval while enabled with a non-zero interval; with interval 0 it never ticks.
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  virtual void setEnabled(bool enabled) = 0;
+  virtual void setInterval(int milliseconds) = 0;
+};
+
+class WindowOps {
+ public:
+  virtual ~WindowOps() = default;
+  virtual LabelArray& Label1() = 0;  // card faces
+  virtual LabelArray& Label2() = 0;  // card backs
+  virtual Label& Label3() = 0;       // pair count
+  virtual Label& Label4() = 0;       // seconds left
+  virtual PushButton& Command1() = 0;
+  virtual PushButton& Command2() = 0;
+  virtual PushButton& Command3() = 0;
+  virtual Timer& Timer1() = 0;
+  // Modal: a prompt and a title with a single OK button and no icon; returns once closed.
+  virtual void MsgBox(const std::string& prompt, const std::string& title) = 0;
+};
+
+}  // namespace play

@@ -1,0 +1,48 @@
+#include "controls.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "style.h"
+
+namespace window {
+namespace {
+
+QPushButton* makeButton(const ControlDesign& design, QWidget& window) {
+  auto* button = new QPushButton(&window);
+  button->setObjectName(QString::fromUtf8(design.name.data(), static_cast<int>(design.name.size())));
+  button->setText(QString::fromUtf8(design.text.data(), static_cast<int>(design.text.size())));
+  applyLook(*button, design);
+  button->setGeometry(pixelRect(design.rect));
+  return button;
+}
+
+template <typename Widget>
+Widget& find(const std::map<std::string_view, QWidget*>& byName, std::string_view name) {
+  const auto it = byName.find(name);
+  auto* widget = it == byName.end() ? nullptr : qobject_cast<Widget*>(it->second);
+  if (!widget) throw std::out_of_range("no such control: " + std::string(name));
+  return *widget;
+}
+
+}  // namespace
+
+Controls::Controls(QWidget& window) {
+  for (const ControlDesign& design : kControls) {
+    QWidget* widget = nullptr;
+    if (design.kind == ControlKind::Button) {
+      widget = makeButton(design, window);
+    } else {
+      widget = new DesignLabel(design, &window);
+    }
+    byName_.emplace(design.name, widget);
+  }
+}
+
+DesignLabel& Controls::label(std::string_view name) const { return find<DesignLabel>(byName_, name); }
+
+QPushButton& Controls::button(std::string_view name) const {
+  return find<QPushButton>(byName_, name);
+}
+
+}  // namespace window

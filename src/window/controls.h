@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+#include <map>
+#include <string_view>
+
+#include "design_label.h"
+
+namespace window {
+
+// Every control of the design, built on `window` in the order of the design's table.
+class Controls {
+ public:
+  explicit Controls(QWidget& window);
+
+  DesignLabel& label(std::string_view name) const;
+  QPushButton& button(std::string_view name) const;
+
+ private:
+  std::map<std::string_view, QWidget*> byName_;
+};
+
+}  // namespace window

@@ -1,0 +1,96 @@
+#include "design_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "style.h"
+
+namespace window {
+
+QRect pixelRect(const TwipsRect& twips) {
+  const auto px = [](double t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); };
+  const int left = px(twips.left);
+  const int top = px(twips.top);
+  return QRect(left, top, px(twips.left + twips.width) - left, px(twips.top + twips.height) - top);
+}
+
+DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
+    : QLabel(parent),
+      left_(design.rect.left),
+      top_(design.rect.top),
+      width_(design.rect.width),
+      height_(design.rect.height),
+      border_(design.border) {
+  setObjectName(QString::fromUtf8(design.name.data(), static_cast<int>(design.name.size())));
+  QLabel::setText(QString::fromUtf8(design.text.data(), static_cast<int>(design.text.size())));
+  applyLook(*this, design);
+  if (border_) setContentsMargins(1, 1, 1, 1);
+  placeInPixels();
+}
+
+DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
+    : QLabel(parent),
+      left_(model.left_),
+      top_(model.top_),
+      width_(model.width_),
+      height_(model.height_),
+      border_(model.border_) {
+  QLabel::setText(model.QLabel::text());
+  setPalette(model.palette());
+  setAutoFillBackground(model.autoFillBackground());
+  setAlignment(model.alignment());
+  setFont(model.font());
+  setContentsMargins(model.contentsMargins());
+  placeInPixels();
+}
+
+void DesignLabel::setText(const std::string& text) { QLabel::setText(QString::fromStdString(text)); }
+
+std::string DesignLabel::text() const { return QLabel::text().toStdString(); }
+
+void DesignLabel::setVisible(bool visible) { QLabel::setVisible(visible); }
+
+void DesignLabel::setEnabled(bool enabled) { QLabel::setEnabled(enabled); }
+
+void DesignLabel::setLeft(double twips) {
+  left_ = twips;
+  placeInPixels();
+}
+
+void DesignLabel::setTop(double twips) {
+  top_ = twips;
+  placeInPixels();
+}
+
+void DesignLabel::placeInPixels() { setGeometry(pixelRect({left_, top_, width_, height_})); }
+
+void DesignLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!border_) return;
+  QPainter painter(this);
+  drawSingleBorder(painter, rect());
+}
+
+void DesignLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  event->accept();
+  if (!wasPressed || event->button() != Qt::LeftButton) return;
+  if (!rect().contains(event->position().toPoint())) return;
+  if (isVisible() && isEnabled()) emit clicked();
+}
+
+// The first press and release of a double click already made one click; the second press of the
+// pair starts none.
+void DesignLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  event->accept();
+}
+
+}  // namespace window

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+
+#include "design.h"
+#include "window_ops.h"
+
+namespace window {
+
+// A label placed in twips, as the design gives it. It delivers a click (press and release of the
+// left button inside it) only while shown and enabled; a double click adds no second click.
+class DesignLabel : public QLabel, public play::Label {
+  Q_OBJECT
+
+ public:
+  DesignLabel(const ControlDesign& design, QWidget* parent);
+  // A copy of `model`'s size, colours, border, alignment, font and text, at `model`'s place.
+  DesignLabel(const DesignLabel& model, QWidget* parent);
+
+  void setText(const std::string& text) override;
+  std::string text() const override;
+  void setVisible(bool visible) override;
+  void setEnabled(bool enabled) override;
+  void setLeft(double twips) override;
+  void setTop(double twips) override;
+  double left() const override { return left_; }
+  double top() const override { return top_; }
+  double width() const override { return width_; }
+  double height() const override { return height_; }
+
+  bool hasBorder() const { return border_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void placeInPixels();
+
+  double left_, top_, width_, height_;
+  bool border_;
+  bool pressed_ = false;
+};
+
+// Pixel rectangle of a twips rectangle. Each edge is rounded on its own, so labels that touch in
+// twips touch in pixels.
+QRect pixelRect(const TwipsRect& twips);
+
+}  // namespace window

@@ -1,0 +1,21 @@
+#include "display.h"
+
+#include <cstdlib>
+
+namespace window {
+namespace {
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+std::string missingDisplay() {
+  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM")) return {};
+  return "tovask: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY nor "
+         "QT_QPA_PLATFORM is set";
+}
+
+}  // namespace window

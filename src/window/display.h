@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace window {
+
+// Empty when the toolkit has a display to open the window on; otherwise one line saying what is
+// missing.
+std::string missingDisplay();
+
+}  // namespace window

@@ -1,0 +1,60 @@
+#include "style.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStringList>
+
+namespace window {
+namespace {
+
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+void installFontStandIns() {
+  const QString family = toQString(kWindow.fontFamily);
+  if (!QFont::substitutes(family).isEmpty()) return;
+  QStringList standIns;
+  for (const char* name : kFontStandIns) standIns << QString::fromUtf8(name);
+  QFont::insertSubstitutions(family, standIns);
+}
+
+QFont designFont(FontDesign design) {
+  installFontStandIns();
+  QFont font(toQString(kWindow.fontFamily));
+  font.setPointSizeF(design.points);
+  font.setBold(design.bold);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+void applyLook(QWidget& widget, const ControlDesign& design) {
+  QPalette palette = widget.palette();
+  if (design.background) palette.setColor(QPalette::Window, toColor(*design.background));
+  if (design.foreground) {
+    palette.setColor(QPalette::WindowText, toColor(*design.foreground));
+    palette.setColor(QPalette::ButtonText, toColor(*design.foreground));
+  }
+  widget.setPalette(palette);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    label->setAutoFillBackground(design.background.has_value());
+    const Qt::Alignment horizontal =
+        design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+  }
+  widget.setFont(designFont(design.font));
+}
+
+void drawSingleBorder(QPainter& painter, const QRect& rect) {
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace window

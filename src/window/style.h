@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "design.h"
+
+class QLabel;
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace window {
+
+QColor toColor(Rgb rgb);
+
+// The design's font family, which no Linux desktop has, stands for a Japanese proportional
+// Gothic; these are asked for in its place, in this order.
+inline constexpr const char* kFontStandIns[] = {
+    "MS PGothic", "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic",
+};
+
+// Makes the design's font family resolve to the first stand-in the system has.
+void installFontStandIns();
+
+QFont designFont(FontDesign font);
+
+// Colours, transparency, alignment and font of `design` on `widget` (a label or a button).
+void applyLook(QWidget& widget, const ControlDesign& design);
+
+void drawSingleBorder(QPainter& painter, const QRect& rect);
+
+}  // namespace window

@@ -1,0 +1,69 @@
+#include "tovask.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include "arrange_cards.h"
+#include "design.h"
+#include "play.h"
+#include "style.h"
+
+namespace {
+
+std::unique_ptr<play::RandomSource> orClockSeeded(std::unique_ptr<play::RandomSource> random) {
+  return random ? std::move(random) : std::make_unique<play::ClockSeededRandom>();
+}
+
+}  // namespace
+
+tovask::tovask(std::unique_ptr<play::RandomSource> random, QWidget* parent)
+    : QWidget(parent),
+      random_(orClockSeeded(std::move(random))),
+      controls_(*this),
+      label1_(controls_.label("Label1")),
+      label2_(controls_.label("Label2")),
+      command1_(controls_.button("Command1")),
+      command2_(controls_.button("Command2")),
+      command3_(controls_.button("Command3")),
+      timer1_(this),
+      timer1Binding_(timer1_) {
+  applyWindowDesign();
+  window::ArrangeCards(state_, *this);
+  connectEvents();
+}
+
+tovask::~tovask() = default;
+
+void tovask::applyWindowDesign() {
+  const window::WindowDesign& design = window::kWindow;
+  setObjectName(QStringLiteral("tovask"));
+  setWindowTitle(QString::fromUtf8(design.caption.data(), static_cast<int>(design.caption.size())));
+  setWindowIcon(QIcon(QStringLiteral(":/tovask.ico")));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, window::toColor(design.background));
+  setPalette(background);
+  setAutoFillBackground(true);
+  setFont(window::designFont(design.font));
+  resize(window::pixelRect({0, 0, design.clientWidth, design.clientHeight}).size());
+  timer1_.setObjectName(QStringLiteral("Timer1"));
+  setTabOrder(&controls_.button("Command1"), &controls_.button("Command2"));
+  setTabOrder(&controls_.button("Command2"), &controls_.button("Command3"));
+}
+
+void tovask::connectEvents() {
+  connect(&controls_.button("Command1"), &QPushButton::clicked, this,
+          [this] { play::Deal(state_, *this, *random_); });
+  connect(&label2_, &window::DesignLabelArray::clicked, this,
+          [this](int position) { play::TurnCard(state_, *this, position); });
+  connect(&controls_.button("Command2"), &QPushButton::clicked, this,
+          [this] { play::Judge(state_, *this); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, *this); });
+  connect(&controls_.button("Command3"), &QPushButton::clicked, this,
+          [this] { play::PlayAgain(state_, *this); });
+}
+
+void tovask::MsgBox(const std::string& prompt, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                  QString::fromStdString(prompt), QMessageBox::Ok, this);
+  box.exec();
+}

@@ -1,0 +1,169 @@
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "play_fixture.h"
+
+namespace {
+
+using play::kCardCount;
+using play::kValueCount;
+
+std::array<int, kValueCount + 2> faceValueCounts(fake::Window& window) {
+  std::array<int, kValueCount + 2> counts{};
+  for (int p = 1; p <= kCardCount; ++p) {
+    const int v = std::stoi(window.face(p).text());
+    counts.at(static_cast<std::size_t>(v >= 1 && v <= kValueCount ? v : kValueCount + 1))++;
+  }
+  return counts;
+}
+
+// A deal places every value 1..25 under exactly two faces, whatever the random source yields.
+void expectTwentyFivePairs(const play::PlayState& state, fake::Window& window) {
+  const auto counts = faceValueCounts(window);
+  for (int v = 1; v <= kValueCount; ++v) EXPECT_EQ(counts[v], 2) << "value " << v;
+  EXPECT_EQ(counts[kValueCount + 1], 0) << "faces outside 1..25";
+  for (int v = 1; v <= kValueCount; ++v) EXPECT_EQ(state.dealtCount[v], 2) << "dealtCount " << v;
+  for (int v = kValueCount + 1; v <= kCardCount; ++v) EXPECT_EQ(state.dealtCount[v], 0);
+  for (int p = 1; p <= kCardCount; ++p) {
+    EXPECT_EQ(window.face(p).text(), std::to_string(state.deck[p])) << "position " << p;
+  }
+}
+
+TEST_F(PlayTest, DealPlacesTwentyFivePairsAndArmsTheCountdown) {
+  // Values in a scrambled cycle, so that many draws are thrown away.
+  std::vector<float> cycle;
+  for (int i = 0; i < 400; ++i) cycle.push_back(static_cast<float>((i * 7) % 25) / 25.0f + 0.01f);
+  random = fake::ScriptedRandom(cycle);
+  deal();
+
+  expectTwentyFivePairs(state, window);
+  EXPECT_FALSE(window.command1.enabled);
+  EXPECT_TRUE(window.timer1.ticking());
+  EXPECT_EQ(window.timer1.interval, 1000);
+  EXPECT_EQ(state.timeLeft, 60);
+  EXPECT_EQ(window.label4.text(), "") << "the first tick shows the time, not the deal";
+  EXPECT_EQ(faceUpCount(), 0) << "a deal turns no card";
+  EXPECT_EQ(enabledBackCount(), kCardCount);
+}
+
+// The clock-seeded source keeps varying while its clock stands still, so a deal still ends.
+class FrozenClockDeal : public PlayTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(FrozenClockDeal, StillPlacesEveryPair) {
+  play::ClockSeededRandom frozen([reading = GetParam()] { return reading; });
+  for (int game = 0; game < 20; ++game) {
+    play::Deal(state, window, frozen);
+    expectTwentyFivePairs(state, window);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockReadings, FrozenClockDeal,
+                         ::testing::Values(0u, 1u, 1'700'000'000'000'000'000u, UINT64_MAX));
+
+TEST(ClockSeededRandom, YieldsValuesInTheUnitInterval) {
+  play::ClockSeededRandom random([] { return std::uint64_t{42}; });
+  std::array<int, kValueCount> seen{};
+  for (int i = 0; i < 10000; ++i) {
+    random.reseedFromClock();
+    const float u = random.next();
+    ASSERT_GE(u, 0.0f);
+    ASSERT_LT(u, 1.0f);
+    seen[static_cast<std::size_t>(u * kValueCount)]++;
+  }
+  for (int v = 0; v < kValueCount; ++v) EXPECT_GT(seen[v], 250) << "band " << v + 1;
+}
+
+TEST_F(PlayTest, EveryDrawIsPrecededByAReseed) {
+  // Values 1, 1, 1 (thrown away), 2, 2, ...: one retry in all.
+  std::vector<float> values{fake::uFor(1), fake::uFor(1), fake::uFor(1)};
+  for (int p = 3; p <= kCardCount; ++p) values.push_back(fake::uFor((p + 1) / 2));
+  random = fake::ScriptedRandom(values);
+  deal();
+  EXPECT_EQ(random.reseeds, kCardCount + 1);
+  EXPECT_EQ(window.face(3).text(), "2");
+}
+
+// The draw maps u to v = integer part of (u * 25) + 1, worked in double precision.
+struct DrawCase {
+  const char* name;
+  float u;
+  const char* value;
+};
+
+class DrawMapping : public PlayTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(DrawMapping, FirstPositionGetsTheDrawnValue) {
+  // Only the first position matters; the rest fill from a cycle of every value.
+  std::vector<float> values{GetParam().u};
+  for (int i = 0; i < 200; ++i) values.push_back(fake::uFor(i % kValueCount + 1));
+  random = fake::ScriptedRandom(values);
+  deal();
+  EXPECT_EQ(window.face(1).text(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DrawMapping,
+    ::testing::Values(DrawCase{"Zero", 0.0f, "1"},
+                      // 0.04f lies just below 0.04, so u * 25 falls short of 1 in double precision.
+                      DrawCase{"JustBelowTheSecondBand", 0.04f, "1"},
+                      DrawCase{"SecondBand", 0.0400001f, "2"},
+                      DrawCase{"Half", 0.5f, "13"},
+                      DrawCase{"LargestBelowOne", std::nextafter(1.0f, 0.0f), "25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayTest, LastPositionGetsTheOnlyValueLeftWithOneCopy) {
+  // Positions 1..49 as in order, leaving value 25 with one copy; then draws of 3 and 7 are
+  // thrown away until 25 comes up.
+  std::vector<float> values;
+  for (int p = 1; p <= 49; ++p) values.push_back(fake::uFor((p + 1) / 2));
+  values.insert(values.end(), {fake::uFor(3), fake::uFor(7), fake::uFor(25)});
+  random = fake::ScriptedRandom(values);
+  deal();
+  EXPECT_EQ(window.face(50).text(), "25");
+  EXPECT_EQ(random.reseeds, kCardCount + 2);
+}
+
+TEST_F(PlayTest, DealRewritesTheNumberOfACardLyingFaceUp) {
+  deal();
+  tick(5);
+  playAgain();  // mid-countdown: the deal button comes back while turns still count
+  turn(1);
+  ASSERT_TRUE(window.faceUp(1));
+  std::vector<float> values;
+  for (int p = 1; p <= kCardCount; ++p) values.push_back(fake::uFor(kValueCount - (p - 1) / 2));
+  random = fake::ScriptedRandom(values);
+  deal();
+  EXPECT_TRUE(window.faceUp(1));
+  EXPECT_EQ(window.face(1).text(), "25");
+}
+
+TEST_F(PlayTest, DealDuringARunningCountdownStartsItAgain) {
+  deal();
+  tick(20);
+  playAgain();
+  window.timer1.interval = 0;  // only the deal sets the period again
+  deal();
+  EXPECT_EQ(state.timeLeft, 60);
+  EXPECT_EQ(window.timer1.interval, 1000);
+  EXPECT_EQ(window.label4.text(), "40") << "the shown time changes only with the next tick";
+  tick();
+  EXPECT_EQ(window.label4.text(), "59");
+}
+
+TEST_F(PlayTest, DealKeepsPairCountAndButtons) {
+  deal();
+  turn(1);
+  turn(2);
+  judge();
+  playAgain();
+  window.command3.enabled = true;
+  deal();
+  EXPECT_EQ(state.pairCount, 1);
+  EXPECT_EQ(window.label3.text(), "");
+  EXPECT_TRUE(window.command3.enabled);
+  EXPECT_FALSE(window.command2.enabled);
+}
+
+}  // namespace

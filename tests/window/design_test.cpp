@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPushButton>
+#include <optional>
+
+#include "design_label.h"
+#include "tovask.h"
+
+namespace {
+
+// One row per control of the window, in pixels at 15 twips a pixel, as a player sees it.
+struct ControlRow {
+  const char* name;
+  const char* text;
+  QRect rect;
+  std::optional<QColor> background;  // none: transparent, or a button
+  std::optional<QColor> foreground;  // none: the default text colour
+  bool border;
+  Qt::Alignment align;
+  double points;
+  bool bold;
+};
+
+const QColor kBlue(0, 0, 255);
+const QColor kPaleGreen(192, 255, 192);
+
+// clang-format off
+const ControlRow kRows[] = {
+  {"Label1(0)", "",                 {0, 67, 65, 65},     kPaleGreen,          kBlue,             true,  Qt::AlignHCenter, 36,    true},
+  // ArrangeCards moves the back template onto the face template's place.
+  {"Label2(0)", "",                 {0, 67, 65, 65},     QColor(128,128,255), std::nullopt,      true,  Qt::AlignHCenter, 36,    true},
+  {"Label7",   "神経衰弱",          {72, 400, 169, 49},  QColor(192,192,255), QColor(0,128,0),   true,  Qt::AlignHCenter, 27.75, true},
+  {"Label8",   "混ぜ合わせを押して２枚めくり判定を押します。",
+                                    {256, 416, 505, 25}, std::nullopt,        kBlue,             false, Qt::AlignLeft,    18,    true},
+  {"Command1", "混ぜ合わせ",        {72, 464, 145, 41},  std::nullopt,        std::nullopt,      false, Qt::AlignHCenter, 18,    false},
+  {"Command2", "判定",              {240, 464, 81, 41},  std::nullopt,        std::nullopt,      false, Qt::AlignHCenter, 18,    true},
+  {"Label5",   "枚数(組)",          {360, 456, 105, 33}, std::nullopt,        std::nullopt,      false, Qt::AlignHCenter, 18,    true},
+  {"Label3",   "",                  {464, 456, 73, 33},  kPaleGreen,          kBlue,             true,  Qt::AlignHCenter, 18,    true},
+  {"Label6",   "残り時間",          {360, 504, 105, 33}, std::nullopt,        std::nullopt,      false, Qt::AlignHCenter, 18,    true},
+  {"Label4",   "",                  {464, 504, 73, 33},  QColor(255,192,255), kBlue,             true,  Qt::AlignHCenter, 18,    true},
+  {"Command3", "もう一度",          {576, 472, 121, 33}, std::nullopt,        std::nullopt,      false, Qt::AlignHCenter, 18,    true},
+  {"Label14",  "© 2026",            {672, 520, 105, 33}, std::nullopt,        QColor(0,128,128), false, Qt::AlignHCenter, 18,    false},
+};
+// clang-format on
+
+void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+
+class DesignTest : public ::testing::TestWithParam<ControlRow> {
+ protected:
+  tovask window;
+};
+
+TEST_P(DesignTest, ControlStandsAsDesigned) {
+  const ControlRow& row = GetParam();
+  auto* w = window.findChild<QWidget*>(row.name);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->geometry(), row.rect);
+
+  const QFont font = w->font();
+  EXPECT_EQ(font.family(), "ＭＳ Ｐゴシック");
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points);
+  EXPECT_EQ(font.bold(), row.bold);
+  EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
+    return;
+  }
+  auto* label = qobject_cast<window::DesignLabel*>(w);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->QLabel::text(), QString::fromUtf8(row.text));
+  EXPECT_EQ(label->autoFillBackground(), row.background.has_value()) << "transparency";
+  if (row.background) {
+    EXPECT_EQ(label->palette().color(QPalette::Window), *row.background);
+  }
+  const QColor text = row.foreground.value_or(QApplication::palette().color(QPalette::WindowText));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), text);
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, row.align);
+  EXPECT_EQ(label->hasBorder(), row.border);
+}
+
+// What is drawn: the border's line and, inside it, the background.
+TEST_P(DesignTest, ControlIsPaintedAsDesigned) {
+  const ControlRow& row = GetParam();
+  auto* label = window.findChild<window::DesignLabel*>(row.name);
+  if (!label) GTEST_SKIP() << "buttons are drawn by the style";
+  label->setVisible(true);
+  // A transparent label shows the window's light cyan through.
+  const QImage image = label->grab().toImage();
+  if (row.border) {
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+  }
+  EXPECT_EQ(image.pixelColor(1, 1), row.background.value_or(QColor(192, 255, 255)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DesignTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+  std::string name = info.param.name;
+  return name.substr(0, name.find('('));
+});
+
+TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
+  tovask window;
+  EXPECT_EQ(window.windowTitle(), "Form1");
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 255, 255));
+  EXPECT_TRUE(window.autoFillBackground());
+  EXPECT_EQ(window.size(), QSize(312, 213)) << "4680 x 3195 twips";
+  EXPECT_EQ(window.font().family(), "ＭＳ Ｐゴシック");
+  EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 18);
+  EXPECT_TRUE(window.font().bold());
+}
+
+TEST(WindowDesign, TabOrderRunsThroughTheThreeButtons) {
+  tovask window;
+  QStringList tabStops;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
+  }
+  EXPECT_EQ(tabStops, QStringList({"Command1", "Command2", "Command3"}));
+}
+
+// No Linux desktop has the design's font: the family that stands in must draw every text of the
+// window, so that nothing shows as empty boxes.
+TEST(WindowDesign, StandInFontDrawsEveryText) {
+  tovask window;
+  const QFontInfo resolved(window.font());
+  EXPECT_NE(resolved.family(), "ＭＳ Ｐゴシック") << "resolved to a real family";
+  for (auto* w : window.findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
+    const QFontMetrics metrics(w->font());
+    for (const uint ucs4 : text.toUcs4()) {
+      EXPECT_TRUE(metrics.inFontUcs4(ucs4))
+          << w->objectName().toStdString() << ": U+" << std::hex << ucs4 << " not in "
+          << QFontInfo(w->font()).family().toStdString();
+    }
+  }
+  const QFontMetrics titleFont(window.findChild<QLabel*>("Label7")->font());
+  for (const uint ucs4 : QStringLiteral("神経衰弱").toUcs4()) EXPECT_TRUE(titleFont.inFontUcs4(ucs4));
+  for (const uint ucs4 : QStringLiteral("0123456789").toUcs4()) {
+    EXPECT_TRUE(QFontMetrics(window.findChild<QLabel*>("Label1(1)")->font()).inFontUcs4(ucs4));
+  }
+}
+
+}  // namespace
