@@ -1,0 +1,92 @@
+#include "window_fixture.h"
+
+namespace {
+
+// ArrangeCards steps the faces by 980 twips and the backs by 975 twips from (0, 1000).
+struct CardPlace {
+  const char* name;
+  const char* array;
+  int position;
+  double left, top;  // twips
+};
+
+class CardPlaceTest : public WindowTest, public ::testing::WithParamInterface<CardPlace> {};
+
+TEST_P(CardPlaceTest, CardLiesOnTheGrid) {
+  const CardPlace& c = GetParam();
+  auto* card = window.findChild<window::DesignLabel*>(
+      QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
+  ASSERT_NE(card, nullptr);
+  EXPECT_DOUBLE_EQ(card->left(), c.left);
+  EXPECT_DOUBLE_EQ(card->top(), c.top);
+  EXPECT_EQ(card->pos(), QPoint(qRound(c.left / 15), qRound(c.top / 15)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, CardPlaceTest,
+                         ::testing::Values(CardPlace{"BackOf1", "Label2", 1, 975, 1000},
+                                           CardPlace{"BackOf10", "Label2", 10, 9750, 1000},
+                                           CardPlace{"BackOf41", "Label2", 41, 975, 4900},
+                                           CardPlace{"BackOf50", "Label2", 50, 9750, 4900},
+                                           CardPlace{"FaceOf1", "Label1", 1, 980, 1000},
+                                           CardPlace{"FaceOf50", "Label1", 50, 9800, 4920}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, EveryCardHasItsOwnPlaceRowByRow) {
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 1; col <= 10; ++col) {
+      const int p = col + row * 10;
+      EXPECT_DOUBLE_EQ(back(p)->left(), 975.0 * col) << p;
+      EXPECT_DOUBLE_EQ(back(p)->top(), 1000 + 975.0 * row) << p;
+      EXPECT_DOUBLE_EQ(face(p)->left(), 980.0 * col) << p;
+      EXPECT_DOUBLE_EQ(face(p)->top(), 1000 + 980.0 * row) << p;
+      EXPECT_EQ(back(p)->size(), QSize(65, 65));
+    }
+  }
+}
+
+TEST_F(WindowTest, AfterLoadEveryBackIsShownAndEnabledAndEveryFaceHiddenAndBlank) {
+  for (int p = 1; p <= 50; ++p) {
+    EXPECT_TRUE(back(p)->isVisible()) << p;
+    EXPECT_TRUE(back(p)->isEnabled()) << p;
+    EXPECT_FALSE(face(p)->isVisible()) << p;
+    EXPECT_EQ(face(p)->QLabel::text(), "") << p;
+  }
+  EXPECT_FALSE(face(0)->isVisible());
+  EXPECT_FALSE(back(0)->isVisible());
+  EXPECT_EQ(face(51), nullptr) << "exactly 50 cards";
+  EXPECT_TRUE(button("Command1")->isEnabled());
+  EXPECT_FALSE(button("Command2")->isEnabled());
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  EXPECT_FALSE(timer()->isActive());
+  EXPECT_EQ(window.playState().gridCols, 10);
+  EXPECT_EQ(window.playState().gridRows, 5);
+}
+
+TEST_F(WindowTest, CardsAreCopiesOfTheirTemplates) {
+  for (const char* array : {"Label1", "Label2"}) {
+    auto* model = window.findChild<window::DesignLabel*>(QStringLiteral("%1(0)").arg(array));
+    auto* copy = window.findChild<window::DesignLabel*>(QStringLiteral("%1(33)").arg(array));
+    EXPECT_EQ(copy->font(), model->font()) << array;
+    EXPECT_EQ(copy->palette().color(QPalette::Window), model->palette().color(QPalette::Window));
+    EXPECT_EQ(copy->palette().color(QPalette::WindowText),
+              model->palette().color(QPalette::WindowText));
+    EXPECT_EQ(copy->alignment(), model->alignment());
+    EXPECT_EQ(copy->hasBorder(), model->hasBorder());
+    EXPECT_EQ(copy->autoFillBackground(), model->autoFillBackground());
+    EXPECT_DOUBLE_EQ(copy->width(), model->width());
+    EXPECT_DOUBLE_EQ(copy->height(), model->height());
+  }
+}
+
+TEST_F(WindowTest, TemplatesStayHiddenThroughAGame) {
+  deal();
+  turn(1);
+  turn(2);
+  judge();
+  runOut();
+  playAgain();
+  EXPECT_FALSE(face(0)->isVisible());
+  EXPECT_FALSE(back(0)->isVisible());
+}
+
+}  // namespace

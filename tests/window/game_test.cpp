@@ -1,0 +1,101 @@
+#include <set>
+
+#include "window_fixture.h"
+
+namespace {
+
+// A whole game through the real widgets: the player finds every pair, the clock runs out, and
+// play again prepares the next game.
+TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
+  deal();
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  std::set<QString> values;
+  for (int p = 1; p <= 50; ++p) values.insert(face(p)->QLabel::text());
+  EXPECT_EQ(values.size(), 25u);
+
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(single("Label4")->text(), "59");
+
+  // A mismatch first: position 1 with a card that does not match it.
+  int other = 2;
+  while (other == partnerOf(1)) ++other;
+  turn(1);
+  turn(other);
+  EXPECT_TRUE(button("Command2")->isEnabled());
+  judge();
+  EXPECT_TRUE(faceDown(1));
+  EXPECT_TRUE(faceDown(other));
+  EXPECT_EQ(single("Label3")->text(), "");
+
+  int found = 0;
+  for (int p = 1; p <= 50; ++p) {
+    if (faceUp(p)) continue;
+    turn(p);
+    turn(partnerOf(p));
+    judge();
+    ++found;
+    EXPECT_EQ(single("Label3")->text(), QString::number(found));
+    tick();
+  }
+  EXPECT_EQ(found, 25);
+  for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceUp(p)) << p;
+  EXPECT_EQ(single("Label4")->text(), "34");
+
+  runOut();
+  EXPECT_EQ(single("Label4")->text(), "0");
+  EXPECT_TRUE(button("Command3")->isEnabled());
+  EXPECT_FALSE(button("Command2")->isEnabled());
+  EXPECT_EQ(single("Label3")->text(), "25") << "the last count stays until play again";
+
+  playAgain();
+  for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceDown(p)) << p;
+  EXPECT_EQ(single("Label3")->text(), "");
+  EXPECT_TRUE(button("Command1")->isEnabled());
+
+  turn(1);
+  EXPECT_TRUE(faceDown(1)) << "no turn before the next deal";
+  deal();
+  turn(1);
+  EXPECT_TRUE(faceUp(1));
+}
+
+TEST_F(WindowTest, TimeOutLocksTheCardsWhereTheyLie) {
+  deal();
+  turn(4);
+  runOut();
+  EXPECT_TRUE(faceUp(4));
+  for (int p = 1; p <= 50; ++p) EXPECT_FALSE(back(p)->isEnabled()) << p;
+  turn(5);
+  EXPECT_TRUE(faceDown(5));
+  playAgain();
+  EXPECT_TRUE(faceDown(4));
+  deal();
+  turn(4);
+  turn(partnerOf(4));
+  EXPECT_TRUE(button("Command2")->isEnabled()) << "a new pair, not one carried over";
+  judge();
+  EXPECT_EQ(single("Label3")->text(), "1");
+}
+
+// Play again stays available after the first time-out, so it can be pressed mid-game.
+TEST_F(WindowTest, PlayAgainMidGameKeepsTheClockRunning) {
+  deal();
+  runOut();
+  playAgain();
+  deal();
+  for (int i = 0; i < 10; ++i) tick();
+  turn(1);
+  turn(partnerOf(1));
+  playAgain();
+  EXPECT_FALSE(button("Command2")->isEnabled()) << "the waiting pair is dropped";
+  EXPECT_TRUE(faceDown(1));
+  EXPECT_TRUE(timer()->isActive());
+  tick();
+  EXPECT_EQ(single("Label4")->text(), "49");
+  turn(1);
+  turn(partnerOf(1));
+  judge();
+  EXPECT_EQ(single("Label3")->text(), "1");
+}
+
+}  // namespace

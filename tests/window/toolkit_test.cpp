@@ -1,0 +1,92 @@
+#include <QSignalSpy>
+
+#include "window_fixture.h"
+
+namespace {
+
+// The timer is created enabled with interval 0 and must not tick: a bare QTimer with interval 0
+// would fire on every pass of the event loop.
+TEST_F(WindowTest, TimerWithIntervalZeroNeverTicks) {
+  QSignalSpy ticks(timer(), &QTimer::timeout);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  EXPECT_FALSE(timer()->isActive());
+  EXPECT_EQ(ticks.count(), 0);
+  EXPECT_EQ(single("Label4")->text(), "");
+}
+
+TEST_F(WindowTest, DealArmsTheTimerForOneTickASecondAndTheTimeOutStopsIt) {
+  deal();
+  EXPECT_TRUE(timer()->isActive());
+  EXPECT_EQ(timer()->interval(), 1000);
+  runOut();
+  EXPECT_FALSE(timer()->isActive());
+  EXPECT_EQ(timer()->interval(), 1000) << "the QTimer keeps its last period; it is stopped";
+  QSignalSpy ticks(timer(), &QTimer::timeout);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  EXPECT_EQ(ticks.count(), 0);
+}
+
+// A hidden or a disabled back delivers no click; a shown and enabled one delivers its position.
+TEST_F(WindowTest, ClickReachesTheHandlerWithItsPosition) {
+  deal();
+  turn(37);
+  EXPECT_EQ(window.playState().firstPos, 37);
+  EXPECT_EQ(window.playState().turnCount, 1);
+}
+
+TEST_F(WindowTest, DisabledBackDeliversNoClick) {
+  deal();
+  turn(1);
+  turn(3);
+  ASSERT_FALSE(back(5)->isEnabled());
+  turn(5);
+  EXPECT_EQ(window.playState().turnCount, 2);
+  EXPECT_TRUE(faceDown(5));
+}
+
+TEST_F(WindowTest, HiddenBackDeliversNoClick) {
+  deal();
+  turn(9);
+  // A click that lands where the hidden back lay goes to no back.
+  QTest::mouseClick(back(9), Qt::LeftButton);
+  EXPECT_EQ(window.playState().turnCount, 1);
+}
+
+TEST_F(WindowTest, DoubleClickOnABackCountsAsOneClick) {
+  deal();
+  doubleClick(back(20));
+  EXPECT_EQ(window.playState().turnCount, 1);
+  EXPECT_TRUE(faceUp(20));
+}
+
+TEST_F(WindowTest, DoubleClickOnARefusingBackCountsAsNone) {
+  // Before the first deal the backs answer nothing, however they are clicked.
+  doubleClick(back(20));
+  EXPECT_EQ(window.playState().turnCount, 0);
+  EXPECT_TRUE(faceDown(20));
+}
+
+TEST_F(WindowTest, PressOnOneBackAndReleaseElsewhereIsNoClick) {
+  deal();
+  QTest::mousePress(back(20), Qt::LeftButton);
+  QTest::mouseRelease(back(20), Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_EQ(window.playState().turnCount, 0);
+}
+
+TEST_F(WindowTest, RightClickTurnsNothing) {
+  deal();
+  QTest::mouseClick(back(20), Qt::RightButton);
+  EXPECT_EQ(window.playState().turnCount, 0);
+}
+
+TEST_F(WindowTest, DisabledButtonDeliversNoClick) {
+  deal();
+  click(button("Command2"));
+  click(button("Command3"));
+  click(button("Command1"));
+  EXPECT_EQ(window.playState().timeLeft, 60);
+  EXPECT_TRUE(button("Command3")->isVisible());
+  EXPECT_FALSE(button("Command3")->isEnabled());
+}
+
+}  // namespace

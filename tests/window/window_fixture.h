@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "design_label.h"
+#include "random_source.h"
+#include "tovask.h"
+
+// The real window, shown offscreen, with a deal that depends on nothing but a clock that stands
+// still. Clicks go through QTest; ticks are delivered by the test, never by waiting.
+class WindowTest : public ::testing::Test {
+ public:
+  WindowTest()
+      : window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{7}; })) {
+    window.show();
+  }
+
+  window::DesignLabel* face(int p) { return label("Label1", p); }
+  window::DesignLabel* back(int p) { return label("Label2", p); }
+  QPushButton* button(const char* name) { return window.findChild<QPushButton*>(name); }
+  QLabel* single(const char* name) { return window.findChild<QLabel*>(name); }
+  QTimer* timer() { return window.findChild<QTimer*>("Timer1"); }
+
+  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  void doubleClick(QWidget* widget) {
+    // What a double click delivers: press, release, double-click press, release.
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+  }
+  void deal() { click(button("Command1")); }
+  void judge() { click(button("Command2")); }
+  void playAgain() { click(button("Command3")); }
+  void turn(int p) { click(back(p)); }
+
+  // A tick as the running timer delivers it; a stopped timer delivers none.
+  bool tick() {
+    if (!timer()->isActive()) return false;
+    QTimerEvent event(timer()->timerId());
+    QCoreApplication::sendEvent(timer(), &event);
+    return true;
+  }
+  void runOut() {
+    while (tick()) {
+    }
+  }
+
+  bool faceUp(int p) { return face(p)->isVisible() && !back(p)->isVisible(); }
+  bool faceDown(int p) { return !face(p)->isVisible() && back(p)->isVisible(); }
+  // The other position holding the same number as `p`, read off the faces.
+  int partnerOf(int p) {
+    for (int q = 1; q <= 50; ++q) {
+      if (q != p && face(q)->QLabel::text() == face(p)->QLabel::text()) return q;
+    }
+    return 0;
+  }
+
+  tovask window;
+
+ private:
+  window::DesignLabel* label(const char* array, int p) {
+    return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
+  }
+};
