@@ -1,7 +1,8 @@
 #include "play.h"
 
-#include <cmath>
+#include <array>
 #include <limits>
+#include <string>
 
 namespace play {
 namespace {
@@ -9,10 +10,21 @@ namespace {
 constexpr const char* kRefusalPrompt = "もうめくれません。";
 constexpr const char* kRefusalTitle = "警告";
 
+// The texts of the card values 1..25, made once: the deal writes 50 of them.
+std::string_view valueText(std::int16_t value) {
+  static const std::array<std::string, kValueCount + 1> texts = [] {
+    std::array<std::string, kValueCount + 1> made;
+    for (int v = 0; v <= kValueCount; ++v) made[v] = std::to_string(v);
+    return made;
+  }();
+  return texts.at(static_cast<std::size_t>(value));
+}
+
 bool isCardPosition(int position) { return position >= 1 && position <= kCardCount; }
 
 void setBacksEnabled(WindowOps& window, bool enabled) {
-  for (int p = 1; p <= kCardCount; ++p) window.Label2().element(p).setEnabled(enabled);
+  LabelArray& backs = window.Label2();
+  for (int p = 1; p <= kCardCount; ++p) backs.element(p).setEnabled(enabled);
 }
 
 void showFace(WindowOps& window, int position) {
@@ -25,23 +37,23 @@ void showBack(WindowOps& window, int position) {
   window.Label1().element(position).setVisible(false);
 }
 
+// v = integer part of (u * 25) + 1, worked in double precision from the single-precision u.
 std::int16_t drawValue(RandomSource& random) {
   random.reseedFromClock();
   const double u = random.next();
-  return static_cast<std::int16_t>(std::floor(u * kValueCount) + 1);
+  return static_cast<std::int16_t>(static_cast<int>(u * kValueCount) + 1);
 }
 
-// Fills deck[1..50] so that every value 1..25 lies under exactly two positions.
+// Fills deck[1..50] so that every value 1..25 lies under exactly two positions: each position
+// draws until it gets a value that has fewer than two copies placed. About half the draws are
+// thrown away at random, so the loop takes them without a branch, which would mispredict.
 void fillDeck(PlayState& state, RandomSource& random) {
-  for (int p = 1; p <= kCardCount; ++p) {
-    for (;;) {
-      const std::int16_t v = drawValue(random);
-      if (state.dealtCount[v] < 2) {
-        state.deck[p] = v;
-        ++state.dealtCount[v];
-        break;
-      }
-    }
+  for (int p = 1; p <= kCardCount;) {
+    const std::int16_t v = drawValue(random);
+    const bool placed = state.dealtCount[v] < 2;
+    state.deck[p] = v;  // kept only if placed; a thrown-away draw is overwritten by the next
+    state.dealtCount[v] = static_cast<std::int16_t>(state.dealtCount[v] + placed);
+    p += placed;
   }
 }
 
@@ -54,15 +66,14 @@ void Deal(PlayState& state, WindowOps& window, RandomSource& random) {
   window.Timer1().setEnabled(true);
   window.Timer1().setInterval(kTickMilliseconds);
   state.timeLeft = kSecondsPerGame;
+  LabelArray& faces = window.Label1();
   for (int p = 1; p <= kCardCount; ++p) {
-    window.Label1().element(p).setText("");
+    faces.element(p).setText({});
     state.deck[p] = 0;
     state.dealtCount[p] = 0;
   }
   fillDeck(state, random);
-  for (int p = 1; p <= kCardCount; ++p) {
-    window.Label1().element(p).setText(decimalText(state.deck[p]));
-  }
+  for (int p = 1; p <= kCardCount; ++p) faces.element(p).setText(valueText(state.deck[p]));
 }
 
 void TurnCard(PlayState& state, WindowOps& window, int position) {

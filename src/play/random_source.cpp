@@ -3,6 +3,10 @@
 #include <chrono>
 #include <utility>
 
+#if defined(__linux__)
+#include <time.h>
+#endif
+
 namespace play {
 namespace {
 
@@ -15,7 +19,17 @@ std::uint64_t mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t steadyNanoseconds() {
+// The deal reads the clock before every draw, some 140 times; Linux's coarse monotonic clock
+// costs a quarter of the precise one. Its coarseness does not matter: readings are mixed into the
+// state, never a fresh start.
+std::uint64_t monotonicNanoseconds() {
+#if defined(__linux__) && defined(CLOCK_MONOTONIC_COARSE)
+  timespec now{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
+           static_cast<std::uint64_t>(now.tv_nsec);
+  }
+#endif
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
                                         .count());
@@ -23,12 +37,14 @@ std::uint64_t steadyNanoseconds() {
 
 }  // namespace
 
-ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(steadyNanoseconds) {}
+ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(monotonicNanoseconds) {}
 
 ClockSeededRandom::ClockSeededRandom(Clock clock)
     : clock_(std::move(clock)), state_(mix(clock_() + kGolden)) {}
 
-void ClockSeededRandom::reseedFromClock() { state_ ^= mix(clock_()); }
+// One multiplication spreads the reading's low bits, where it changes, over the word; next()
+// mixes the whole state anyway.
+void ClockSeededRandom::reseedFromClock() { state_ ^= clock_() * 0xd6e8feb86659fd93ULL; }
 
 float ClockSeededRandom::next() {
   state_ += kGolden;

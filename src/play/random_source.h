@@ -21,7 +21,7 @@ class ClockSeededRandom final : public RandomSource {
  public:
   using Clock = std::function<std::uint64_t()>;
 
-  ClockSeededRandom();  // reads the steady clock in nanoseconds
+  ClockSeededRandom();  // reads the monotonic clock in nanoseconds
   explicit ClockSeededRandom(Clock clock);
 
   void reseedFromClock() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace play {
 
@@ -11,7 +12,7 @@ namespace play {
 class Label {
  public:
   virtual ~Label() = default;
-  virtual void setText(const std::string& text) = 0;
+  virtual void setText(std::string_view text) = 0;
   virtual std::string text() const = 0;
   // A hidden or disabled label delivers no click.
   virtual void setVisible(bool visible) = 0;

@@ -10,8 +10,8 @@ namespace {
 
 QPushButton* makeButton(const ControlDesign& design, QWidget& window) {
   auto* button = new QPushButton(&window);
-  button->setObjectName(QString::fromUtf8(design.name.data(), static_cast<int>(design.name.size())));
-  button->setText(QString::fromUtf8(design.text.data(), static_cast<int>(design.text.size())));
+  button->setObjectName(toQString(design.name));
+  button->setText(toQString(design.text));
   applyLook(*button, design);
   button->setGeometry(pixelRect(design.rect));
   return button;

@@ -22,8 +22,8 @@ DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
       width_(design.rect.width),
       height_(design.rect.height),
       border_(design.border) {
-  setObjectName(QString::fromUtf8(design.name.data(), static_cast<int>(design.name.size())));
-  QLabel::setText(QString::fromUtf8(design.text.data(), static_cast<int>(design.text.size())));
+  setObjectName(toQString(design.name));
+  QLabel::setText(toQString(design.text));
   applyLook(*this, design);
   if (border_) setContentsMargins(1, 1, 1, 1);
   placeInPixels();
@@ -45,7 +45,7 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
   placeInPixels();
 }
 
-void DesignLabel::setText(const std::string& text) { QLabel::setText(QString::fromStdString(text)); }
+void DesignLabel::setText(std::string_view text) { QLabel::setText(toQString(text)); }
 
 std::string DesignLabel::text() const { return QLabel::text().toStdString(); }
 

@@ -17,7 +17,7 @@ class DesignLabel : public QLabel, public play::Label {
   // A copy of `model`'s size, colours, border, alignment, font and text, at `model`'s place.
   DesignLabel(const DesignLabel& model, QWidget* parent);
 
-  void setText(const std::string& text) override;
+  void setText(std::string_view text) override;
   std::string text() const override;
   void setVisible(bool visible) override;
   void setEnabled(bool enabled) override;

@@ -5,13 +5,9 @@
 #include <QStringList>
 
 namespace window {
-namespace {
-
 QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
-
-}  // namespace
 
 QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 

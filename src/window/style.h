@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+#include <string_view>
 
 #include "design.h"
 
@@ -13,6 +15,7 @@ class QWidget;
 namespace window {
 
 QColor toColor(Rgb rgb);
+QString toQString(std::string_view utf8);
 
 // The design's font family, which no Linux desktop has, stands for a Japanese proportional
 // Gothic; these are asked for in its place, in this order.

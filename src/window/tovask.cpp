@@ -37,7 +37,7 @@ tovask::~tovask() = default;
 void tovask::applyWindowDesign() {
   const window::WindowDesign& design = window::kWindow;
   setObjectName(QStringLiteral("tovask"));
-  setWindowTitle(QString::fromUtf8(design.caption.data(), static_cast<int>(design.caption.size())));
+  setWindowTitle(window::toQString(design.caption));
   setWindowIcon(QIcon(QStringLiteral(":/tovask.ico")));
   QPalette background = palette();
   background.setColor(QPalette::Window, window::toColor(design.background));

@@ -16,7 +16,7 @@ struct Label : play::Label {
   bool enabled = true;
   double x = 0, y = 0, w = 0, h = 0;
 
-  void setText(const std::string& t) override { label_text = t; }
+  void setText(std::string_view t) override { label_text = t; }
   std::string text() const override { return label_text; }
   void setVisible(bool v) override { visible = v; }
   void setEnabled(bool e) override { enabled = e; }

@@ -1,0 +1,56 @@
+# Installs the Debian packages that are missing, and nothing else. Sourced by play.sh and test.sh:
+#   ensure_packages NAME...
+# Prints one clear line and exits non-zero when a package cannot be had.
+
+fail() {
+  echo "$SCRIPT_NAME: $*" >&2
+  exit 1
+}
+
+missing_packages() {
+  local package
+  for package in "$@"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
+      echo "$package"
+    fi
+  done
+}
+
+ensure_packages() {
+  command -v dpkg-query >/dev/null 2>&1 ||
+    fail "this machine has no dpkg; install by hand: $*"
+  local missing
+  missing=$(missing_packages "$@" | tr '\n' ' ')
+  [ -z "${missing// /}" ] && return 0
+
+  local run_as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 ||
+      fail "missing packages ($missing) and not root, without sudo: run as root: apt-get install $missing"
+    run_as_root=(sudo)
+  fi
+  echo "$SCRIPT_NAME: installing $missing" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${run_as_root[@]}" apt-get update -qq >&2 ||
+    fail "apt-get update failed: check the network and /etc/apt/sources.list"
+  # shellcheck disable=SC2086
+  "${run_as_root[@]}" apt-get install -y -qq --no-install-recommends $missing >&2 ||
+    fail "apt-get could not install: $missing"
+  missing=$(missing_packages "$@" | tr '\n' ' ')
+  [ -z "${missing// /}" ] || fail "still missing after apt-get: $missing"
+}
+
+# What building and running the game needs.
+GAME_PACKAGES=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
+# What the tests and the benchmark need beside it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+
+# configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
+configure_and_build() {
+  local dir=$1 target=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null ||
+    fail "cmake could not configure $dir (see above)"
+  cmake --build "$dir" --target "$target" --parallel "$(nproc)" ||
+    fail "the build in $dir failed (see above)"
+}
