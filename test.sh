@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Sets up what the tests need, builds the game with its tests and runs every test.
+# Sets up what the tests need, builds the game with its tests and runs every test: once in a plain
+# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 SCRIPT_NAME=test.sh
 . scripts/setup.sh
 
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
 configure_and_build build/tests all -DTOVASK_BUILD_TESTS=ON
 (cd build/tests && ctest --output-on-failure) || fail "tests failed (see above)"
+
+# Any sanitizer report ends the test that made it, and so fails the run.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+configure_and_build build/asan all -DTOVASK_BUILD_TESTS=ON -DTOVASK_SANITIZE=ON
+(cd build/asan && ctest --output-on-failure) || fail "tests failed under the sanitizers (see above)"

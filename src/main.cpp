@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "display.h"
+#include "termination.h"
 #include "tovask.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
+  window::Termination termination;
   tovask window;
   window.showMaximized();
   return QApplication::exec();

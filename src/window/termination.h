@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace window {
+
+// Ends the program as closing its window does when it gets SIGTERM, SIGINT or SIGHUP: the window
+// closes and the event loop returns, so the process exits with status 0. The signal handler only
+// writes to a pipe; the closing happens on the window's thread.
+class Termination : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Termination(QObject* parent = nullptr);
+  ~Termination() override;
+
+ private:
+  void closeWindows();
+
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace window
