@@ -51,6 +51,8 @@ struct DroppedTurnCase {
   bool timeOut;  // otherwise play again during the countdown
 };
 
+void PrintTo(const DroppedTurnCase& c, std::ostream* out) { *out << c.name; }
+
 class DroppedTurns : public PlayTest, public ::testing::WithParamInterface<DroppedTurnCase> {};
 
 TEST_P(DroppedTurns, NextGameStartsWithAFirstTurn) {

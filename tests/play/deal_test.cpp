@@ -92,6 +92,8 @@ struct DrawCase {
   const char* value;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+
 class DrawMapping : public PlayTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(DrawMapping, FirstPositionGetsTheDrawnValue) {

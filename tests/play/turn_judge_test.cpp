@@ -36,6 +36,8 @@ struct JudgeCase {
   bool match;
 };
 
+void PrintTo(const JudgeCase& c, std::ostream* out) { *out << c.name; }
+
 class JudgeTest : public PlayTest, public ::testing::WithParamInterface<JudgeCase> {};
 
 TEST_P(JudgeTest, KeepsOrTurnsBackThePair) {
@@ -101,6 +103,8 @@ struct IdleCase {
   const char* name;
   void (*prepare)(PlayTest&);
 };
+
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
 
 class IdleTurn : public PlayTest, public ::testing::WithParamInterface<IdleCase> {};
 

@@ -10,6 +10,8 @@ struct CardPlace {
   double left, top;  // twips
 };
 
+void PrintTo(const CardPlace& place, std::ostream* out) { *out << place.name; }
+
 class CardPlaceTest : public WindowTest, public ::testing::WithParamInterface<CardPlace> {};
 
 TEST_P(CardPlaceTest, CardLiesOnTheGrid) {

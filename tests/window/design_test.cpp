@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "design_label.h"
 #include "tovask.h"
@@ -83,11 +85,13 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
   EXPECT_EQ(label->hasBorder(), row.border);
 }
 
-// What is drawn: the border's line and, inside it, the background.
-TEST_P(DesignTest, ControlIsPaintedAsDesigned) {
+// What is drawn: the border's line and, inside it, the background. Buttons are the style's.
+class LabelPaintTest : public DesignTest {};
+
+TEST_P(LabelPaintTest, LabelIsPaintedAsDesigned) {
   const ControlRow& row = GetParam();
   auto* label = window.findChild<window::DesignLabel*>(row.name);
-  if (!label) GTEST_SKIP() << "buttons are drawn by the style";
+  ASSERT_NE(label, nullptr);
   label->setVisible(true);
   // A transparent label shows the window's light cyan through.
   const QImage image = label->grab().toImage();
@@ -97,10 +101,21 @@ TEST_P(DesignTest, ControlIsPaintedAsDesigned) {
   EXPECT_EQ(image.pixelColor(1, 1), row.background.value_or(QColor(192, 255, 255)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, DesignTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-  std::string name = info.param.name;
+std::string rowName(const ::testing::TestParamInfo<ControlRow>& info) {
+  const std::string name = info.param.name;
   return name.substr(0, name.find('('));
-});
+}
+
+std::vector<ControlRow> labelRows() {
+  std::vector<ControlRow> rows;
+  for (const ControlRow& row : kRows) {
+    if (std::string_view(row.name).rfind("Command", 0) != 0) rows.push_back(row);
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DesignTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Labels, LabelPaintTest, ::testing::ValuesIn(labelRows()), rowName);
 
 TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   tovask window;

@@ -90,3 +90,18 @@ TEST_F(WindowTest, DisabledButtonDeliversNoClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the window is the way out of the program: the application quits on it.
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
+  QTimer::singleShot(0, &window, [this] { window.close(); });
+  // Only if the close failed to end the loop does this one end it, with a status of its own.
+  QTimer failSafe;
+  failSafe.setSingleShot(true);
+  QObject::connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  failSafe.start(10000);
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace

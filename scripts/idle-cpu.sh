@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# What the running countdown costs in CPU time over 10 seconds (platform: offscreen unless a
+# display is set).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SCRIPT_NAME=idle-cpu.sh
+. scripts/setup.sh
+
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+configure_and_build build/tests tovask-idle-cpu -DTOVASK_BUILD_TESTS=ON
+build/tests/tools/tovask-idle-cpu "${1:-10}"

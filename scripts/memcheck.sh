@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Plays scripted whole games on the real window under valgrind's memcheck. Fails on any memory
+# error or any definitely lost block.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SCRIPT_NAME=memcheck.sh
+. scripts/setup.sh
+
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" valgrind
+configure_and_build build/tests window_tests -DTOVASK_BUILD_TESTS=ON
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
+  --errors-for-leak-kinds=definite --error-exitcode=3 \
+  build/tests/tests/window_tests \
+  --gtest_filter='WindowTest.WholeGame*:WindowTest.TimeOutLocksTheCardsWhereTheyLie:WindowTest.PlayAgainMidGame*' ||
+  fail "memcheck found errors or leaks (see above)"

@@ -1,0 +1,43 @@
+// Measures what the running countdown costs: deals, lets the real event loop run for 10 seconds
+// and prints the process's CPU time over them.
+//   tovask-idle-cpu [SECONDS]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <cstdio>
+
+#include "tovask.h"
+
+namespace {
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  QApplication application(argc, argv);
+  tovask window;
+  window.showMaximized();
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  QApplication::processEvents();
+
+  const double start = cpuSeconds();
+  QTimer::singleShot(seconds * 1000, &application, &QCoreApplication::quit);
+  QApplication::exec();
+  const double used = cpuSeconds() - start;
+  std::printf("countdown running for %d s: %.1f ms of CPU, %.3f%% of one core\n", seconds,
+              used * 1000, used / seconds * 100);
+  return 0;
+}
