@@ -18,7 +18,9 @@ QLabel* card(tovask& window, const char* side, int position) {
   return window.findChild<QLabel*>(QStringLiteral("%1(%2)").arg(side).arg(position));
 }
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 void tick(tovask& window) {
   auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));

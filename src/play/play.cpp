@@ -20,7 +20,9 @@ std::string_view valueText(std::int16_t value) {
   return texts.at(static_cast<std::size_t>(value));
 }
 
-bool isCardPosition(int position) { return position >= 1 && position <= kCardCount; }
+bool isCardPosition(int position) {
+  return position >= 1 && position <= kCardCount;
+}
 
 void setBacksEnabled(WindowOps& window, bool enabled) {
   LabelArray& backs = window.Label2();
@@ -59,7 +61,9 @@ void fillDeck(PlayState& state, RandomSource& random) {
 
 }  // namespace
 
-std::string decimalText(std::int16_t value) { return std::to_string(value); }
+std::string decimalText(std::int16_t value) {
+  return std::to_string(value);
+}
 
 void Deal(PlayState& state, WindowOps& window, RandomSource& random) {
   window.Command1().setEnabled(false);

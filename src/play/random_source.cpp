@@ -44,7 +44,9 @@ ClockSeededRandom::ClockSeededRandom(Clock clock)
 
 // One multiplication spreads the reading's low bits, where it changes, over the word; next()
 // mixes the whole state anyway.
-void ClockSeededRandom::reseedFromClock() { state_ ^= clock_() * 0xd6e8feb86659fd93ULL; }
+void ClockSeededRandom::reseedFromClock() {
+  state_ ^= clock_() * 0xd6e8feb86659fd93ULL;
+}
 
 float ClockSeededRandom::next() {
   state_ += kGolden;

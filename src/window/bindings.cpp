@@ -16,7 +16,9 @@ QString DesignLabelArray::elementName(int index) const {
   return name_ + QStringLiteral("(%1)").arg(index);
 }
 
-DesignLabel& DesignLabelArray::element(int index) { return *labels_.at(index); }
+DesignLabel& DesignLabelArray::element(int index) {
+  return *labels_.at(index);
+}
 
 void DesignLabelArray::create(int index) {
   if (index < 1) return;

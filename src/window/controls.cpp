@@ -39,7 +39,9 @@ Controls::Controls(QWidget& window) {
   }
 }
 
-DesignLabel& Controls::label(std::string_view name) const { return find<DesignLabel>(byName_, name); }
+DesignLabel& Controls::label(std::string_view name) const {
+  return find<DesignLabel>(byName_, name);
+}
 
 QPushButton& Controls::button(std::string_view name) const {
   return find<QPushButton>(byName_, name);

@@ -45,13 +45,21 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
   placeInPixels();
 }
 
-void DesignLabel::setText(std::string_view text) { QLabel::setText(toQString(text)); }
+void DesignLabel::setText(std::string_view text) {
+  QLabel::setText(toQString(text));
+}
 
-std::string DesignLabel::text() const { return QLabel::text().toStdString(); }
+std::string DesignLabel::text() const {
+  return QLabel::text().toStdString();
+}
 
-void DesignLabel::setVisible(bool visible) { QLabel::setVisible(visible); }
+void DesignLabel::setVisible(bool visible) {
+  QLabel::setVisible(visible);
+}
 
-void DesignLabel::setEnabled(bool enabled) { QLabel::setEnabled(enabled); }
+void DesignLabel::setEnabled(bool enabled) {
+  QLabel::setEnabled(enabled);
+}
 
 void DesignLabel::setLeft(double twips) {
   left_ = twips;
@@ -63,7 +71,9 @@ void DesignLabel::setTop(double twips) {
   placeInPixels();
 }
 
-void DesignLabel::placeInPixels() { setGeometry(pixelRect({left_, top_, width_, height_})); }
+void DesignLabel::placeInPixels() {
+  setGeometry(pixelRect({left_, top_, width_, height_}));
+}
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);

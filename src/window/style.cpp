@@ -9,7 +9,9 @@ QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor toColor(Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 void installFontStandIns() {
   const QString family = toQString(kWindow.fontFamily);

@@ -51,7 +51,9 @@ struct DroppedTurnCase {
   bool timeOut;  // otherwise play again during the countdown
 };
 
-void PrintTo(const DroppedTurnCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DroppedTurnCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DroppedTurns : public PlayTest, public ::testing::WithParamInterface<DroppedTurnCase> {};
 
@@ -75,13 +77,12 @@ TEST_P(DroppedTurns, NextGameStartsWithAFirstTurn) {
   EXPECT_TRUE(window.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WaitingTurns, DroppedTurns,
-    ::testing::Values(DroppedTurnCase{"TimeOutAfterOneTurn", 1, true},
-                      DroppedTurnCase{"TimeOutAfterTwoTurns", 2, true},
-                      DroppedTurnCase{"PlayAgainAfterOneTurn", 1, false},
-                      DroppedTurnCase{"PlayAgainAfterTwoTurns", 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WaitingTurns, DroppedTurns,
+                         ::testing::Values(DroppedTurnCase{"TimeOutAfterOneTurn", 1, true},
+                                           DroppedTurnCase{"TimeOutAfterTwoTurns", 2, true},
+                                           DroppedTurnCase{"PlayAgainAfterOneTurn", 1, false},
+                                           DroppedTurnCase{"PlayAgainAfterTwoTurns", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, PlayAgainTurnsEveryCardDown) {
   deal();

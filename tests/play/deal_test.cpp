@@ -92,7 +92,9 @@ struct DrawCase {
   const char* value;
 };
 
-void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DrawCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DrawMapping : public PlayTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -110,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DrawCase{"Zero", 0.0f, "1"},
                       // 0.04f lies just below 0.04, so u * 25 falls short of 1 in double precision.
                       DrawCase{"JustBelowTheSecondBand", 0.04f, "1"},
-                      DrawCase{"SecondBand", 0.0400001f, "2"},
-                      DrawCase{"Half", 0.5f, "13"},
+                      DrawCase{"SecondBand", 0.0400001f, "2"}, DrawCase{"Half", 0.5f, "13"},
                       DrawCase{"LargestBelowOne", std::nextafter(1.0f, 0.0f), "25"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -98,7 +98,9 @@ class ScriptedRandom : public play::RandomSource {
 };
 
 // u for card value v (1..25): the middle of its band.
-inline float uFor(int v) { return (static_cast<float>(v) - 0.5f) / play::kValueCount; }
+inline float uFor(int v) {
+  return (static_cast<float>(v) - 0.5f) / play::kValueCount;
+}
 
 // A random source that deals value 1 to positions 1 and 2, 2 to 3 and 4, and so on.
 inline ScriptedRandom inOrder() {

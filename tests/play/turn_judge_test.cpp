@@ -36,7 +36,9 @@ struct JudgeCase {
   bool match;
 };
 
-void PrintTo(const JudgeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const JudgeCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class JudgeTest : public PlayTest, public ::testing::WithParamInterface<JudgeCase> {};
 
@@ -104,7 +106,9 @@ struct IdleCase {
   void (*prepare)(PlayTest&);
 };
 
-void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const IdleCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class IdleTurn : public PlayTest, public ::testing::WithParamInterface<IdleCase> {};
 
@@ -120,21 +124,20 @@ TEST_P(IdleTurn, ChangesNothing) {
   EXPECT_TRUE(window.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NoCountdown, IdleTurn,
-    ::testing::Values(IdleCase{"BeforeTheFirstDeal", [](PlayTest&) {}},
-                      IdleCase{"AfterTheTimeOut",
-                               [](PlayTest& t) {
-                                 t.deal();
-                                 t.runOut();
-                               }},
-                      IdleCase{"AfterPlayAgainFollowingTheTimeOut",
-                               [](PlayTest& t) {
-                                 t.deal();
-                                 t.runOut();
-                                 t.playAgain();
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NoCountdown, IdleTurn,
+                         ::testing::Values(IdleCase{"BeforeTheFirstDeal", [](PlayTest&) {}},
+                                           IdleCase{"AfterTheTimeOut",
+                                                    [](PlayTest& t) {
+                                                      t.deal();
+                                                      t.runOut();
+                                                    }},
+                                           IdleCase{"AfterPlayAgainFollowingTheTimeOut",
+                                                    [](PlayTest& t) {
+                                                      t.deal();
+                                                      t.runOut();
+                                                      t.playAgain();
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, BeforeTheFirstDealTheDealButtonStaysAvailable) {
   turn(1);

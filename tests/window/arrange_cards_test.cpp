@@ -10,14 +10,16 @@ struct CardPlace {
   double left, top;  // twips
 };
 
-void PrintTo(const CardPlace& place, std::ostream* out) { *out << place.name; }
+void PrintTo(const CardPlace& place, std::ostream* out) {
+  *out << place.name;
+}
 
 class CardPlaceTest : public WindowTest, public ::testing::WithParamInterface<CardPlace> {};
 
 TEST_P(CardPlaceTest, CardLiesOnTheGrid) {
   const CardPlace& c = GetParam();
-  auto* card = window.findChild<window::DesignLabel*>(
-      QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
+  auto* card =
+      window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
   ASSERT_NE(card, nullptr);
   EXPECT_DOUBLE_EQ(card->left(), c.left);
   EXPECT_DOUBLE_EQ(card->top(), c.top);

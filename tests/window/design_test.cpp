@@ -49,7 +49,9 @@ const ControlRow kRows[] = {
 };
 // clang-format on
 
-void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ControlRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class DesignTest : public ::testing::TestWithParam<ControlRow> {
  protected:
@@ -155,7 +157,8 @@ TEST(WindowDesign, StandInFontDrawsEveryText) {
     }
   }
   const QFontMetrics titleFont(window.findChild<QLabel*>("Label7")->font());
-  for (const uint ucs4 : QStringLiteral("神経衰弱").toUcs4()) EXPECT_TRUE(titleFont.inFontUcs4(ucs4));
+  for (const uint ucs4 : QStringLiteral("神経衰弱").toUcs4())
+    EXPECT_TRUE(titleFont.inFontUcs4(ucs4));
   for (const uint ucs4 : QStringLiteral("0123456789").toUcs4()) {
     EXPECT_TRUE(QFontMetrics(window.findChild<QLabel*>("Label1(1)")->font()).inFontUcs4(ucs4));
   }

@@ -24,12 +24,18 @@ struct Event {
 
 std::string describe(const Event& e) {
   switch (e.kind) {
-    case Kind::ClickFace: return "click Label1(" + std::to_string(e.index) + ")";
-    case Kind::ClickBack: return "click Label2(" + std::to_string(e.index) + ")";
-    case Kind::DoubleClickFace: return "double-click Label1(" + std::to_string(e.index) + ")";
-    case Kind::DoubleClickBack: return "double-click Label2(" + std::to_string(e.index) + ")";
-    case Kind::ClickButton: return "click Command" + std::to_string(e.index);
-    case Kind::Tick: return "tick";
+    case Kind::ClickFace:
+      return "click Label1(" + std::to_string(e.index) + ")";
+    case Kind::ClickBack:
+      return "click Label2(" + std::to_string(e.index) + ")";
+    case Kind::DoubleClickFace:
+      return "double-click Label1(" + std::to_string(e.index) + ")";
+    case Kind::DoubleClickBack:
+      return "double-click Label2(" + std::to_string(e.index) + ")";
+    case Kind::ClickButton:
+      return "click Command" + std::to_string(e.index);
+    case Kind::Tick:
+      return "tick";
   }
   return "?";
 }
@@ -56,8 +62,7 @@ class MessageBoxCloser : public QObject {
 // One game window driven event by event, with what the checker remembers between events.
 class Session {
  public:
-  Session()
-      : window_(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{99}; })) {
+  Session() : window_(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{99}; })) {
     window_.show();
   }
 
@@ -65,12 +70,24 @@ class Session {
     before_ = window_.playState();
     lastEvent_ = e;
     switch (e.kind) {
-      case Kind::ClickFace: QTest::mouseClick(card("Label1", e.index), Qt::LeftButton); break;
-      case Kind::ClickBack: QTest::mouseClick(card("Label2", e.index), Qt::LeftButton); break;
-      case Kind::DoubleClickFace: doubleClick(card("Label1", e.index)); break;
-      case Kind::DoubleClickBack: doubleClick(card("Label2", e.index)); break;
-      case Kind::ClickButton: QTest::mouseClick(button(e.index), Qt::LeftButton); break;
-      case Kind::Tick: tick(); break;
+      case Kind::ClickFace:
+        QTest::mouseClick(card("Label1", e.index), Qt::LeftButton);
+        break;
+      case Kind::ClickBack:
+        QTest::mouseClick(card("Label2", e.index), Qt::LeftButton);
+        break;
+      case Kind::DoubleClickFace:
+        doubleClick(card("Label1", e.index));
+        break;
+      case Kind::DoubleClickBack:
+        doubleClick(card("Label2", e.index));
+        break;
+      case Kind::ClickButton:
+        QTest::mouseClick(button(e.index), Qt::LeftButton);
+        break;
+      case Kind::Tick:
+        tick();
+        break;
     }
     followCounts();
   }
