@@ -20,8 +20,8 @@ ensure_packages() {
   command -v dpkg-query >/dev/null 2>&1 ||
     fail "this machine has no dpkg; install by hand: $*"
   local missing
-  missing=$(missing_packages "$@" | tr '\n' ' ')
-  [ -z "${missing// /}" ] && return 0
+  missing=$(missing_packages "$@" | xargs)
+  [ -z "$missing" ] && return 0
 
   local run_as_root=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -36,8 +36,8 @@ ensure_packages() {
   # shellcheck disable=SC2086
   "${run_as_root[@]}" apt-get install -y -qq --no-install-recommends $missing >&2 ||
     fail "apt-get could not install: $missing"
-  missing=$(missing_packages "$@" | tr '\n' ' ')
-  [ -z "${missing// /}" ] || fail "still missing after apt-get: $missing"
+  missing=$(missing_packages "$@" | xargs)
+  [ -z "$missing" ] || fail "still missing after apt-get: $missing"
 }
 
 # What building and running the game needs.
