@@ -10,7 +10,7 @@ fail() {
 missing_packages() {
   local package
   for package in "$@"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != "installed" ]; then
       echo "$package"
     fi
   done
@@ -27,10 +27,13 @@ ensure_packages() {
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 ||
       fail "missing packages ($missing) and not root, without sudo: run as root: apt-get install $missing"
+    sudo -v ||
+      fail "missing packages ($missing) and sudo refused: run as root: apt-get install $missing"
     run_as_root=(sudo)
   fi
   echo "$SCRIPT_NAME: installing $missing" >&2
-  export DEBIAN_FRONTEND=noninteractive
+  # sudo resets the environment, so the setting goes on the command line.
+  run_as_root+=(env DEBIAN_FRONTEND=noninteractive)
   "${run_as_root[@]}" apt-get update -qq >&2 ||
     fail "apt-get update failed: check the network and /etc/apt/sources.list"
   # shellcheck disable=SC2086

@@ -27,6 +27,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  if (seconds < 1) {
+    std::fprintf(stderr, "usage: %s [SECONDS]  (a whole number above 0)\n", argv[0]);
+    return 2;
+  }
   QApplication application(argc, argv);
   tovask window;
   window.showMaximized();

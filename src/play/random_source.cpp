@@ -1,6 +1,7 @@
 #include "random_source.h"
 
 #include <chrono>
+#include <random>
 #include <utility>
 
 #if defined(__linux__)
@@ -37,7 +38,10 @@ std::uint64_t monotonicNanoseconds() {
 
 }  // namespace
 
-ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(monotonicNanoseconds) {}
+// Two games started within one tick of the coarse clock still deal apart.
+ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(monotonicNanoseconds) {
+  state_ ^= mix((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+}
 
 ClockSeededRandom::ClockSeededRandom(Clock clock)
     : clock_(std::move(clock)), state_(mix(clock_() + kGolden)) {}

@@ -21,7 +21,8 @@ class ClockSeededRandom final : public RandomSource {
  public:
   using Clock = std::function<std::uint64_t()>;
 
-  ClockSeededRandom();  // reads the monotonic clock in nanoseconds
+  // Reads the monotonic clock in nanoseconds; starts from a state of the system's entropy.
+  ClockSeededRandom();
   explicit ClockSeededRandom(Clock clock);
 
   void reseedFromClock() override;

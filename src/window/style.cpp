@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStringList>
 
@@ -53,6 +54,14 @@ void drawSingleBorder(QPainter& painter, const QRect& rect) {
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view prompt, std::string_view title,
+                                            QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, toQString(title), toQString(prompt),
+                                           QMessageBox::Ok, parent);
+  box->setWindowModality(Qt::ApplicationModal);
+  return box;
 }
 
 }  // namespace window

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <memory>
 #include <string_view>
 
 #include "design.h"
 
 class QLabel;
+class QMessageBox;
 class QPainter;
 class QRect;
 class QWidget;
@@ -32,5 +34,9 @@ QFont designFont(FontDesign font);
 void applyLook(QWidget& widget, const ControlDesign& design);
 
 void drawSingleBorder(QPainter& painter, const QRect& rect);
+
+// The window's one kind of message: modal, a prompt and a title, a single OK button, no icon.
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view prompt, std::string_view title,
+                                            QWidget* parent);
 
 }  // namespace window

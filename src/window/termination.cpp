@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 
 namespace window {
 namespace {
@@ -14,8 +15,10 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int) {
+  const int savedErrno = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
 }  // namespace

@@ -63,7 +63,5 @@ void tovask::connectEvents() {
 }
 
 void tovask::MsgBox(const std::string& prompt, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                  QString::fromStdString(prompt), QMessageBox::Ok, this);
-  box.exec();
+  window::makeMessageBox(prompt, title, this)->exec();
 }

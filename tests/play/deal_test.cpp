@@ -62,6 +62,17 @@ TEST_P(FrozenClockDeal, StillPlacesEveryPair) {
 INSTANTIATE_TEST_SUITE_P(ClockReadings, FrozenClockDeal,
                          ::testing::Values(0u, 1u, 1'700'000'000'000'000'000u, UINT64_MAX));
 
+// Real games, with the real clock, deal differently each time and from one window to the next.
+TEST_F(PlayTest, ClockSeededDealsDiffer) {
+  play::ClockSeededRandom one, other;
+  play::Deal(state, window, one);
+  const auto first = state.deck;
+  play::Deal(state, window, one);
+  EXPECT_NE(state.deck, first);
+  play::Deal(state, window, other);
+  EXPECT_NE(state.deck, first);
+}
+
 TEST(ClockSeededRandom, YieldsValuesInTheUnitInterval) {
   play::ClockSeededRandom random([] { return std::uint64_t{42}; });
   std::array<int, kValueCount> seen{};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,6 +51,23 @@ int waitFor(const Child& child, std::chrono::milliseconds limit) {
   return -1;
 }
 
+// Waits up to `limit` until the child has a handler of its own for `signal`, so that a signal sent
+// after start-up meets the program and not the default action.
+bool waitUntilCatching(const Child& child, int signal, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const std::string statusPath = "/proc/" + std::to_string(child.pid) + "/status";
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream status(statusPath);
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("SigCgt:", 0) != 0) continue;
+      const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+      if (caught & (1ull << (signal - 1))) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 std::string readAll(int fd) {
   std::string text;
   char buffer[512];
@@ -80,6 +98,7 @@ class ProcessTest : public ::testing::TestWithParam<int> {
       ::kill(child.pid, SIGKILL);
       ::waitpid(child.pid, nullptr, 0);
     }
+    if (child.stderrFd >= 0) ::close(child.stderrFd);
   }
   Child child;
 };
@@ -88,14 +107,17 @@ class ProcessTest : public ::testing::TestWithParam<int> {
 TEST_P(ProcessTest, StaysUpAndEndsCleanlyOnSignal) {
   child = start(offscreen());
   ASSERT_GT(child.pid, 0);
-  ASSERT_EQ(waitFor(child, std::chrono::milliseconds(1500)), -1)
-      << "ended by itself: " << readAll(child.stderrFd);
+  ASSERT_TRUE(waitUntilCatching(child, GetParam(), std::chrono::seconds(60)))
+      << "never got ready for the signal";
+  ASSERT_EQ(waitFor(child, std::chrono::milliseconds(1000)), -1) << "ended by itself";
   ::kill(child.pid, GetParam());
   const int status = waitFor(child, std::chrono::seconds(20));
   ASSERT_NE(status, -1) << "still running after the signal";
   child.pid = -1;
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(child.stderrFd);
+  const std::string errors = readAll(child.stderrFd);
+  child.stderrFd = -1;
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << errors;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProcessTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

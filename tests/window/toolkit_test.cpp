@@ -1,5 +1,7 @@
+#include <QMessageBox>
 #include <QSignalSpy>
 
+#include "style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -59,11 +61,13 @@ TEST_F(WindowTest, DoubleClickOnABackCountsAsOneClick) {
   EXPECT_TRUE(faceUp(20));
 }
 
-TEST_F(WindowTest, DoubleClickOnARefusingBackCountsAsNone) {
-  // Before the first deal the backs answer nothing, however they are clicked.
+// A back that stays shown through a double click delivers one click, not two: the press that
+// starts the double click is no new click.
+TEST_F(WindowTest, DoubleClickDeliversOneClickFromAShownBack) {
+  QSignalSpy clicks(back(20), &window::DesignLabel::clicked);
   doubleClick(back(20));
-  EXPECT_EQ(window.playState().turnCount, 0);
-  EXPECT_TRUE(faceDown(20));
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_TRUE(faceDown(20)) << "before the first deal the click turns nothing";
 }
 
 TEST_F(WindowTest, PressOnOneBackAndReleaseElsewhereIsNoClick) {
@@ -81,12 +85,12 @@ TEST_F(WindowTest, RightClickTurnsNothing) {
 
 TEST_F(WindowTest, DisabledButtonDeliversNoClick) {
   deal();
-  click(button("Command2"));
-  click(button("Command3"));
-  click(button("Command1"));
-  EXPECT_EQ(window.playState().timeLeft, 60);
-  EXPECT_TRUE(button("Command3")->isVisible());
-  EXPECT_FALSE(button("Command3")->isEnabled());
+  for (const char* name : {"Command1", "Command2", "Command3"}) {
+    QSignalSpy clicks(button(name), &QPushButton::clicked);
+    ASSERT_FALSE(button(name)->isEnabled()) << name;
+    click(button(name));
+    EXPECT_EQ(clicks.count(), 0) << name;
+  }
 }
 
 }  // namespace
@@ -102,6 +106,20 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
   QObject::connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(7); });
   failSafe.start(10000);
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The warning is modal, with its prompt and title, a single OK button and no icon.
+TEST_F(WindowTest, WarningBoxHasOneOkButtonAndNoIcon) {
+  const auto box = window::makeMessageBox("もうめくれません。", "警告", &window);
+  EXPECT_EQ(box->text(), "もうめくれません。");
+  EXPECT_EQ(box->windowTitle(), "警告");
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class WindowTest : public ::testing::Test {
   void doubleClick(QWidget* widget) {
     // What a double click delivers: press, release, double-click press, release.
     QTest::mouseClick(widget, Qt::LeftButton);
-    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);  // the double-click press alone
+    QTest::mouseRelease(widget, Qt::LeftButton);
   }
   void deal() { click(button("Command1")); }
   void judge() { click(button("Command2")); }
