@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
+  // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;
   window.showMaximized();
   return QApplication::exec();
