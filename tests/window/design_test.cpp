@@ -113,13 +113,14 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_TRUE(window.font().bold());
 }
 
-TEST(WindowDesign, TabOrderRunsThroughTheThreeButtons) {
+TEST(WindowDesign, TabOrderRunsThroughTheThreeButtonsThenTheCardGrid) {
+  // Tab visits the buttons in the design's order, then the card grid as one more stop.
   tovask window;
   QStringList tabStops;
   for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
     if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
   }
-  EXPECT_EQ(tabStops, QStringList({"Command1", "Command2", "Command3"}));
+  EXPECT_EQ(tabStops, QStringList({"Command1", "Command2", "Command3", "CardGrid"}));
 }
 
 // No Linux desktop has the design's font: the family that stands in must draw every text of the
