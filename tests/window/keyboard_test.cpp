@@ -11,7 +11,11 @@ class KeyboardTest : public WindowTest {
  protected:
   // Large enough for the whole grid, as the game opens maximized; grabs and hit-tests of the
   // window then reach every card.
-  KeyboardTest() { window.resize(800, 600); }
+  KeyboardTest() {
+    window.resize(800, 600);
+    QObject::connect(&messageBoxGuard, &QTimer::timeout, [this] { closeMessageBoxAndFail(); });
+    messageBoxGuard.start(0);
+  }
 
   // Deals with Space on the deal button; the focus then moves on to the card grid by itself,
   // because the two buttons between are disabled.
@@ -26,15 +30,14 @@ class KeyboardTest : public WindowTest {
     ASSERT_EQ(grid()->position(), p);
     press(key);
   }
-  // A back that answered although it should not would make the third turn's message box block
-  // the test; this closes such a box and fails instead.
-  void failOnMessageBox() {
-    QTimer::singleShot(0, &window, [] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ADD_FAILURE() << "a message box opened: " << box->text().toStdString();
-        box->reject();
-      }
-    });
+  // A back that answered although it should not could make the message box of a third turn
+  // block the test; the guard closes any such box, from within its own event loop, and fails.
+  QTimer messageBoxGuard;
+  void closeMessageBoxAndFail() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "a message box opened: " << box->text().toStdString();
+      box->reject();
+    }
   }
 };
 
@@ -59,6 +62,8 @@ struct CursorMove {
   Qt::Key key;
   int to;
 };
+
+void PrintTo(const CursorMove& move, std::ostream* out) { *out << move.name; }
 
 class CursorMoveTest : public KeyboardTest, public ::testing::WithParamInterface<CursorMove> {};
 
@@ -122,7 +127,6 @@ TEST_F(KeyboardTest, KeyOnABackLockedByTwoTurnedCardsDoesNothing) {
   turnByKey(2);
   ASSERT_FALSE(back(3)->isEnabled());
   QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
-  failOnMessageBox();
   turnByKey(3);
   EXPECT_EQ(clicks.count(), 0);
   EXPECT_TRUE(faceDown(3));
