@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "style.h"
+
 namespace window {
 namespace {
 
@@ -12,13 +14,9 @@ namespace {
 constexpr int kRingWidth = 2;
 
 void drawFocusRing(QPainter& painter, const QRect& card) {
-  painter.setBrush(Qt::NoBrush);
-  const QColor colours[] = {Qt::black, Qt::yellow};
-  for (int ring = 0; ring < 2; ++ring) {
-    painter.setPen(QPen(colours[ring], kRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const double inset = kRingWidth * (ring + 0.5);
-    painter.drawRect(QRectF(card).adjusted(inset, inset, -inset, -inset));
-  }
+  drawFrame(painter, card, kRingWidth, Qt::black);
+  drawFrame(painter, card.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth), kRingWidth,
+            Qt::yellow);
 }
 
 }  // namespace

@@ -83,18 +83,34 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
   EXPECT_EQ(label->hasBorder(), row.border);
 }
 
-// What is drawn: the border's line and, inside it, the background.
 TEST_P(DesignTest, ControlIsPaintedAsDesigned) {
+  // A bordered label has a closed black line one design pixel wide, as many device pixels as the
+  // scale factor, at each corner; inside it, or without one, its background shows.
   const ControlRow& row = GetParam();
   auto* label = window.findChild<window::DesignLabel*>(row.name);
   if (!label) GTEST_SKIP() << "buttons are drawn by the style";
   label->setVisible(true);
-  // A transparent label shows the window's light cyan through.
   const QImage image = label->grab().toImage();
-  if (row.border) {
-    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+  const int line = qRound(image.devicePixelRatio());
+  const int right = image.width() - 1;
+  const int bottom = image.height() - 1;
+  // Each corner of the image, and the step that leads from it inwards along the diagonal.
+  const struct {
+    QPoint corner, inwards;
+  } corners[] = {
+      {{0, 0}, {1, 1}}, {{right, 0}, {-1, 1}}, {{0, bottom}, {1, -1}}, {{right, bottom}, {-1, -1}}};
+  // A transparent label shows the window's light cyan through.
+  const QColor background = row.background.value_or(QColor(192, 255, 255));
+  for (const auto& [corner, inwards] : corners) {
+    if (row.border) {
+      for (int i = 0; i < line; ++i) {
+        EXPECT_EQ(image.pixelColor(corner + inwards * i), QColor(Qt::black))
+            << corner.x() << "," << corner.y();
+      }
+    }
+    const int inside = row.border ? line : 1;
+    EXPECT_EQ(image.pixelColor(corner + inwards * inside), background);
   }
-  EXPECT_EQ(image.pixelColor(1, 1), row.background.value_or(QColor(192, 255, 255)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, DesignTest, ::testing::ValuesIn(kRows), [](const auto& info) {
