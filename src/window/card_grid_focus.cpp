@@ -26,15 +26,19 @@ CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, i
     : QWidget(parent), faces_(faces), backs_(backs), columns_(columns), rows_(rows) {
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-
   setFocusPolicy(Qt::TabFocus);
   setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
-  QRect grid;
-  for (int p = 1; p <= columns_ * rows_; ++p) {
-    grid |= faces_.element(p).geometry() | backs_.element(p).geometry();
-  }
-  setGeometry(grid);
+  coverCards();
   describeCursor();
+}
+
+// Faces and backs step by slightly different widths, so the grid covers the union of both.
+void CardGridFocus::coverCards() {
+  QRect cards;
+  for (int p = 1; p <= columns_ * rows_; ++p) {
+    cards |= faces_.element(p).geometry() | backs_.element(p).geometry();
+  }
+  setGeometry(cards);
 }
 
 void CardGridFocus::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,7 @@ class CardGridFocus : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void coverCards();
   void moveBy(int columns, int rows);
   void clickCursorCard();
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
