@@ -76,7 +76,9 @@ struct SpokenText {
   const char* name;
 };
 
-void PrintTo(const SpokenText& row, std::ostream* out) { *out << row.control; }
+void PrintTo(const SpokenText& row, std::ostream* out) {
+  *out << row.control;
+}
 
 class SpokenTextTest : public WindowTest, public ::testing::WithParamInterface<SpokenText> {};
 
@@ -86,13 +88,11 @@ TEST_P(SpokenTextTest, ControlIsNamedByItsText) {
   EXPECT_EQ(spokenName(window.findChild<QWidget*>(row.control)), QString::fromUtf8(row.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, SpokenTextTest,
-                         ::testing::Values(SpokenText{"Command1", "混ぜ合わせ"},
-                                           SpokenText{"Command2", "判定"},
-                                           SpokenText{"Command3", "もう一度"},
-                                           SpokenText{"Label5", "枚数(組)"},
-                                           SpokenText{"Label6", "残り時間"},
-                                           SpokenText{"Label7", "神経衰弱"}),
-                         [](const auto& info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SpokenTextTest,
+    ::testing::Values(SpokenText{"Command1", "混ぜ合わせ"}, SpokenText{"Command2", "判定"},
+                      SpokenText{"Command3", "もう一度"}, SpokenText{"Label5", "枚数(組)"},
+                      SpokenText{"Label6", "残り時間"}, SpokenText{"Label7", "神経衰弱"}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 }  // namespace

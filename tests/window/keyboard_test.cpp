@@ -63,7 +63,9 @@ struct CursorMove {
   int to;
 };
 
-void PrintTo(const CursorMove& move, std::ostream* out) { *out << move.name; }
+void PrintTo(const CursorMove& move, std::ostream* out) {
+  *out << move.name;
+}
 
 class CursorMoveTest : public KeyboardTest, public ::testing::WithParamInterface<CursorMove> {};
 
