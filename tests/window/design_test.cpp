@@ -84,8 +84,7 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
 }
 
 TEST_P(DesignTest, ControlIsPaintedAsDesigned) {
-  // A bordered label has a closed black line one design pixel wide, as many device pixels as the
-  // scale factor, at each corner; inside it, or without one, its background shows.
+  // A border is a closed black line one design pixel wide at every scale; inside is the background.
   const ControlRow& row = GetParam();
   auto* label = window.findChild<window::DesignLabel*>(row.name);
   if (!label) GTEST_SKIP() << "buttons are drawn by the style";
