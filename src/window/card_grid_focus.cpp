@@ -88,7 +88,6 @@ void CardGridFocus::describeCursor() {
 
 void CardGridFocus::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
-
   QPainter painter(this);
   drawFocusRing(painter, shownCard().geometry().translated(-pos()));
 }
