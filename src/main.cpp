@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   window::Termination termination;
+  // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;
   window.showMaximized();
   return QApplication::exec();

@@ -9,6 +9,7 @@ DesignLabelArray::DesignLabelArray(DesignLabel& model)
       parent_(model.parentWidget()),
       name_(model.objectName()),
       labels_{&model} {
+  setObjectName(name_);
   model.setObjectName(elementName(0));
 }
 

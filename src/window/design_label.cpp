@@ -47,6 +47,7 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
 
 void DesignLabel::setText(std::string_view text) {
   QLabel::setText(toQString(text));
+  applyAccessibleName();
 }
 
 std::string DesignLabel::text() const {
@@ -71,6 +72,19 @@ void DesignLabel::setTop(double twips) {
   placeInPixels();
 }
 
+void DesignLabel::click() {
+  if (isVisible() && isEnabled()) emit clicked();
+}
+
+void DesignLabel::setAccessibleNaming(std::function<QString(const QString& text)> naming) {
+  naming_ = std::move(naming);
+  applyAccessibleName();
+}
+
+void DesignLabel::applyAccessibleName() {
+  if (naming_) setAccessibleName(naming_(QLabel::text()));
+}
+
 void DesignLabel::placeInPixels() {
   setGeometry(pixelRect({left_, top_, width_, height_}));
 }
@@ -93,7 +107,7 @@ void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (!wasPressed || event->button() != Qt::LeftButton) return;
   if (!rect().contains(event->position().toPoint())) return;
-  if (isVisible() && isEnabled()) emit clicked();
+  click();
 }
 
 // The first press and release of a double click already made one click; the second press of the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "design.h"
 #include "window_ops.h"
@@ -30,6 +31,13 @@ class DesignLabel : public QLabel, public play::Label {
 
   bool hasBorder() const { return border_; }
 
+  // Emits clicked() when the label is shown and enabled. The mouse and the keyboard both click
+  // through here, so neither can make a hidden or disabled label answer.
+  void click();
+
+  // Names the label for screen readers from its text, now and after every change of the text.
+  void setAccessibleNaming(std::function<QString(const QString& text)> naming);
+
  signals:
   void clicked();
 
@@ -41,10 +49,12 @@ class DesignLabel : public QLabel, public play::Label {
 
  private:
   void placeInPixels();
+  void applyAccessibleName();
 
   double left_, top_, width_, height_;
   bool border_;
   bool pressed_ = false;
+  std::function<QString(const QString& text)> naming_;
 };
 
 // Pixel rectangle of a twips rectangle. Each edge is rounded on its own, so labels that touch in

@@ -50,10 +50,16 @@ void applyLook(QWidget& widget, const ControlDesign& design) {
   widget.setFont(designFont(design.font));
 }
 
+void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  const int inner = rect.height() - 2 * width;
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.top() + width, width, inner), colour);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, inner), colour);
+}
+
 void drawSingleBorder(QPainter& painter, const QRect& rect) {
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+  drawFrame(painter, rect, 1, Qt::black);
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(std::string_view prompt, std::string_view title,

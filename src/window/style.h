@@ -33,6 +33,11 @@ QFont designFont(FontDesign font);
 // Colours, transparency, alignment and font of `design` on `widget` (a label or a button).
 void applyLook(QWidget& widget, const ControlDesign& design);
 
+// A frame `width` pixels wide just inside `rect`, filled as four bands rather than stroked: the
+// bands' edges fall on whole device pixels at scale factors 1 and 2, so the line stays sharp and
+// every corner closed.
+void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour);
+
 void drawSingleBorder(QPainter& painter, const QRect& rect);
 
 // The window's one kind of message: modal, a prompt and a title, a single OK button, no icon.

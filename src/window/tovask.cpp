@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
 #include "play.h"
@@ -29,6 +30,8 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random, QWidget* parent)
       timer1Binding_(timer1_) {
   applyWindowDesign();
   window::ArrangeCards(state_, *this);
+  nameForScreenReaders();
+  setUpKeyboard();
   connectEvents();
 }
 
@@ -46,8 +49,35 @@ void tovask::applyWindowDesign() {
   setFont(window::designFont(design.font));
   resize(window::pixelRect({0, 0, design.clientWidth, design.clientHeight}).size());
   timer1_.setObjectName(QStringLiteral("Timer1"));
+}
+
+// The backs and the faces say where they lie and which side is up; the two boxes say what they
+// count, which only the label beside them shows.
+void tovask::nameForScreenReaders() {
+  for (int p = 1; p <= play::kCardCount; ++p) {
+    label2_.element(p).setAccessibleNaming(
+        [p](const QString&) { return window::faceDownCardName(p); });
+    label1_.element(p).setAccessibleNaming(
+        [p](const QString& number) { return window::faceUpCardName(p, number); });
+  }
+  const auto nameBoxBy = [this](const char* box, const char* caption) {
+    controls_.label(box).setAccessibleNaming(
+        [caption = window::toQString(window::control(caption).text)](const QString& text) {
+          return window::boxName(caption, text);
+        });
+  };
+  nameBoxBy("Label3", "Label5");
+  nameBoxBy("Label4", "Label6");
+}
+
+// The tab chain runs through the three buttons and then the card grid, and the window opens with
+// the focus on the first button.
+void tovask::setUpKeyboard() {
+  cardGrid_ = new window::CardGridFocus(label1_, label2_, state_.gridCols, state_.gridRows, this);
   setTabOrder(&controls_.button("Command1"), &controls_.button("Command2"));
   setTabOrder(&controls_.button("Command2"), &controls_.button("Command3"));
+  setTabOrder(&controls_.button("Command3"), cardGrid_);
+  controls_.button("Command1").setFocus();
 }
 
 void tovask::connectEvents() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bindings.h"
+#include "card_grid_focus.h"
 #include "controls.h"
 #include "play_state.h"
 #include "random_source.h"
@@ -34,6 +35,8 @@ class tovask : public QWidget, private play::WindowOps {
   void MsgBox(const std::string& prompt, const std::string& title) override;
 
   void applyWindowDesign();
+  void nameForScreenReaders();
+  void setUpKeyboard();
   void connectEvents();
 
   play::PlayState state_;
@@ -46,4 +49,5 @@ class tovask : public QWidget, private play::WindowOps {
   window::ButtonBinding command3_;
   QTimer timer1_;
   window::TimerBinding timer1Binding_;
+  window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
 };

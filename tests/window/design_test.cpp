@@ -87,7 +87,8 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
   EXPECT_EQ(label->hasBorder(), row.border);
 }
 
-// What is drawn: the border's line and, inside it, the background. Buttons are the style's.
+// What is drawn: a border is a closed black line one design pixel wide at every scale; inside is
+// the background. Buttons are the style's.
 class LabelPaintTest : public DesignTest {};
 
 TEST_P(LabelPaintTest, LabelIsPaintedAsDesigned) {
@@ -95,12 +96,27 @@ TEST_P(LabelPaintTest, LabelIsPaintedAsDesigned) {
   auto* label = window.findChild<window::DesignLabel*>(row.name);
   ASSERT_NE(label, nullptr);
   label->setVisible(true);
-  // A transparent label shows the window's light cyan through.
   const QImage image = label->grab().toImage();
-  if (row.border) {
-    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+  const int line = qRound(image.devicePixelRatio());
+  const int right = image.width() - 1;
+  const int bottom = image.height() - 1;
+  // Each corner of the image, and the step that leads from it inwards along the diagonal.
+  const struct {
+    QPoint corner, inwards;
+  } corners[] = {
+      {{0, 0}, {1, 1}}, {{right, 0}, {-1, 1}}, {{0, bottom}, {1, -1}}, {{right, bottom}, {-1, -1}}};
+  // A transparent label shows the window's light cyan through.
+  const QColor background = row.background.value_or(QColor(192, 255, 255));
+  for (const auto& [corner, inwards] : corners) {
+    if (row.border) {
+      for (int i = 0; i < line; ++i) {
+        EXPECT_EQ(image.pixelColor(corner + inwards * i), QColor(Qt::black))
+            << corner.x() << "," << corner.y();
+      }
+    }
+    const int inside = row.border ? line : 1;
+    EXPECT_EQ(image.pixelColor(corner + inwards * inside), background);
   }
-  EXPECT_EQ(image.pixelColor(1, 1), row.background.value_or(QColor(192, 255, 255)));
 }
 
 std::string rowName(const ::testing::TestParamInfo<ControlRow>& info) {
@@ -130,13 +146,14 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_TRUE(window.font().bold());
 }
 
-TEST(WindowDesign, TabOrderRunsThroughTheThreeButtons) {
+TEST(WindowDesign, TabOrderRunsThroughTheThreeButtonsThenTheCardGrid) {
+  // Tab visits the buttons in the design's order, then the card grid as one more stop.
   tovask window;
   QStringList tabStops;
   for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
     if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
   }
-  EXPECT_EQ(tabStops, QStringList({"Command1", "Command2", "Command3"}));
+  EXPECT_EQ(tabStops, QStringList({"Command1", "Command2", "Command3", "CardGrid"}));
 }
 
 // No Linux desktop has the design's font: the family that stands in must draw every text of the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -9,17 +10,20 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "card_grid_focus.h"
 #include "design_label.h"
 #include "random_source.h"
 #include "tovask.h"
 
-// The real window, shown offscreen, with a deal that depends on nothing but a clock that stands
-// still. Clicks go through QTest; ticks are delivered by the test, never by waiting.
+// The real window, shown offscreen and active, with a deal that depends on nothing but a clock
+// that stands still. Clicks and key presses go through QTest; ticks are delivered by the test,
+// never by waiting.
 class WindowTest : public ::testing::Test {
  public:
   WindowTest()
       : window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{7}; })) {
     window.show();
+    QApplication::setActiveWindow(&window);
   }
 
   window::DesignLabel* face(int p) { return label("Label1", p); }
@@ -50,6 +54,32 @@ class WindowTest : public ::testing::Test {
   void runOut() {
     while (tick()) {
     }
+  }
+
+  window::CardGridFocus* grid() { return window.findChild<window::CardGridFocus*>("CardGrid"); }
+  window::DesignLabelArray* backs() {
+    return window.findChild<window::DesignLabelArray*>("Label2");
+  }
+
+  // A key pressed and released where the keyboard focus is, as a player types it.
+  void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  QString focused() {
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget->objectName() : QString();
+  }
+  // Presses Tab until the focus reaches the stop `name`; false if a whole round misses it.
+  bool tabTo(const QString& name) {
+    for (int presses = 0; presses < 8 && focused() != name; ++presses) press(Qt::Key_Tab);
+    return focused() == name;
+  }
+  // Moves the grid's cursor to `p` with the arrow keys, the grid having the focus.
+  void arrowTo(int p) {
+    const auto column = [](int q) { return (q - 1) % 10; };
+    const auto row = [](int q) { return (q - 1) / 10; };
+    while (column(grid()->position()) < column(p)) press(Qt::Key_Right);
+    while (column(grid()->position()) > column(p)) press(Qt::Key_Left);
+    while (row(grid()->position()) < row(p)) press(Qt::Key_Down);
+    while (row(grid()->position()) > row(p)) press(Qt::Key_Up);
   }
 
   bool faceUp(int p) { return face(p)->isVisible() && !back(p)->isVisible(); }

@@ -1,0 +1,25 @@
+#include "accessible_names.h"
+
+namespace window {
+namespace {
+
+QString cardName(int position) {
+  return QStringLiteral("%1番のカード").arg(position);
+}
+
+}  // namespace
+
+QString faceDownCardName(int position) {
+  return cardName(position) + QStringLiteral("、裏向き");
+}
+
+QString faceUpCardName(int position, const QString& number) {
+  const QString faceUp = cardName(position) + QStringLiteral("、表向き");
+  return number.isEmpty() ? faceUp : faceUp + QStringLiteral("、") + number;
+}
+
+QString boxName(const QString& caption, const QString& text) {
+  return text.isEmpty() ? caption : caption + QLatin1Char(' ') + text;
+}
+
+}  // namespace window

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace window {
+
+// What a screen reader says for the controls whose text alone would not tell a player enough.
+
+// "12番のカード、裏向き": the back of the card at `position`.
+QString faceDownCardName(int position);
+
+// "12番のカード、表向き、7": the face of the card at `position`, showing `number`; before the
+// first deal a face has no number, and its name stops after 表向き.
+QString faceUpCardName(int position, const QString& number);
+
+// "残り時間 59": a box's `caption` (the label beside it) and the box's text, which may be empty.
+QString boxName(const QString& caption, const QString& text);
+
+}  // namespace window

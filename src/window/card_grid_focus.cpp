@@ -1,0 +1,107 @@
+#include "card_grid_focus.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "style.h"
+
+namespace window {
+namespace {
+
+// A black ring with a yellow ring inside it stands out on the blue backs, the green faces and the
+// window's cyan alike.
+constexpr int kRingWidth = 2;
+
+void drawFocusRing(QPainter& painter, const QRect& card) {
+  drawFrame(painter, card, kRingWidth, Qt::black);
+  drawFrame(painter, card.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth), kRingWidth,
+            Qt::yellow);
+}
+
+}  // namespace
+
+CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns,
+                             int rows, QWidget* parent)
+    : QWidget(parent), faces_(faces), backs_(backs), columns_(columns), rows_(rows) {
+  setObjectName(QStringLiteral("CardGrid"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
+  coverCards();
+  describeCursor();
+}
+
+// Faces and backs step by slightly different widths, so the grid covers the union of both.
+void CardGridFocus::coverCards() {
+  QRect cards;
+  for (int p = 1; p <= columns_ * rows_; ++p) {
+    cards |= faces_.element(p).geometry() | backs_.element(p).geometry();
+  }
+  setGeometry(cards);
+}
+
+void CardGridFocus::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      return moveBy(-1, 0);
+    case Qt::Key_Right:
+      return moveBy(1, 0);
+    case Qt::Key_Up:
+      return moveBy(0, -1);
+    case Qt::Key_Down:
+      return moveBy(0, 1);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A held key would otherwise click again and again.
+      if (!event->isAutoRepeat()) clickCursorCard();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+// The cursor stops at the grid's edges rather than wrapping, so that a player who cannot see it
+// always knows where it is after pressing towards an edge.
+void CardGridFocus::moveBy(int columns, int rows) {
+  column_ = std::clamp(column_ + columns, 1, columns_);
+  row_ = std::clamp(row_ + rows, 0, rows_ - 1);
+  describeCursor();
+  update();
+}
+
+void CardGridFocus::clickCursorCard() {
+  backs_.element(position()).click();
+  describeCursor();
+  update();
+}
+
+const DesignLabel& CardGridFocus::shownCard() const {
+  DesignLabel& back = backs_.element(position());
+  return back.isVisibleTo(parentWidget()) ? back : faces_.element(position());
+}
+
+void CardGridFocus::describeCursor() {
+  setAccessibleName(shownCard().accessibleName());
+}
+
+void CardGridFocus::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  drawFocusRing(painter, shownCard().geometry().translated(-pos()));
+}
+
+// The cards may have turned while the focus was elsewhere, for example by the judgement.
+void CardGridFocus::focusInEvent(QFocusEvent* event) {
+  describeCursor();
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void CardGridFocus::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+}  // namespace window

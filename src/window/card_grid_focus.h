@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include "bindings.h"
+
+namespace window {
+
+// The card grid's stop in the tab chain. It lies over the cards, transparent to the mouse, and
+// keeps a cursor on one of the grid's positions (column + row * columns, 1 at the top left). While
+// it has the focus it marks the card under the cursor; the arrow keys move the cursor, and Space
+// or Enter clicks the back there exactly as the mouse would. It knows nothing of the game: what a
+// click does is up to whoever listens to the backs.
+class CardGridFocus : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `faces` and `backs` hold the cards 1..columns*rows, already placed; they must outlive this.
+  CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns, int rows,
+                QWidget* parent);
+
+  int position() const { return column_ + row_ * columns_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void coverCards();
+  void moveBy(int columns, int rows);
+  void clickCursorCard();
+  // The label a player sees at the cursor: the back while it is shown, otherwise the face.
+  const DesignLabel& shownCard() const;
+  // Screen readers follow the cursor: the grid takes the name of the card under it.
+  void describeCursor();
+
+  DesignLabelArray& faces_;
+  DesignLabelArray& backs_;
+  int columns_, rows_;
+  int column_ = 1;  // 1..columns_
+  int row_ = 0;     // 0..rows_-1
+};
+
+}  // namespace window

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD_DIR into a scratch DESTDIR under the prefix /usr, lists what was
+# installed, checks it is exactly what a desktop needs, and validates the launcher and the
+# metainfo as a packager's tools would.
+#   install_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+prefix=/usr
+app_id=org.tovask.tovask
+
+destdir=$(mktemp -d)
+trap 'rm -rf "$destdir"' EXIT
+
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+DESTDIR=$destdir "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+echo "installed:"
+installed=$(cd "$destdir" && find . -type f -printf '/%P\n' | sort)
+echo "$installed"
+
+expected=$(sort <<LIST
+$prefix/bin/tovask
+$prefix/share/applications/$app_id.desktop
+$prefix/share/icons/hicolor/16x16/apps/tovask.png
+$prefix/share/icons/hicolor/32x32/apps/tovask.png
+$prefix/share/icons/hicolor/48x48/apps/tovask.png
+$prefix/share/metainfo/$app_id.metainfo.xml
+LIST
+)
+[ "$installed" = "$expected" ] ||
+  fail "installed files differ from the expected ones:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
+
+[ -x "$destdir$prefix/bin/tovask" ] || fail "the game is not executable"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" |
+    awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+for size in 16x16 32x32 48x48; do
+  icon=$destdir$prefix/share/icons/hicolor/$size/apps/tovask.png
+  [ -f "$icon" ] || continue
+  actual=$(png_size "$icon")
+  [ "$actual" = "$size" ] || fail "the $size icon is $actual"
+done
+
+desktop=$destdir$prefix/share/applications/$app_id.desktop
+grep -qx 'Icon=tovask' "$desktop" || fail "the launcher names another icon"
+grep -qx 'Exec=tovask' "$desktop" || fail "the launcher starts another program"
+echo "desktop-file-validate:"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
+
+echo "appstreamcli validate:"
+appstreamcli validate --no-net "$destdir$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+echo "appstreamcli validate-tree:"
+appstreamcli validate-tree --no-net "$destdir$prefix" ||
+  fail "appstreamcli rejects the installed tree"
+
+exit "$failed"

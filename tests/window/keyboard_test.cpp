@@ -1,0 +1,234 @@
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include "window_fixture.h"
+
+namespace {
+
+// A keyboard player sees the window as its tab stops and the grid's cursor.
+class KeyboardTest : public WindowTest {
+ protected:
+  // Large enough for the whole grid, as the game opens maximized; grabs and hit-tests of the
+  // window then reach every card.
+  KeyboardTest() {
+    window.resize(800, 600);
+    QObject::connect(&messageBoxGuard, &QTimer::timeout, [this] { closeMessageBoxAndFail(); });
+    messageBoxGuard.start(0);
+  }
+
+  // Deals with Space on the deal button; the focus then moves on to the card grid by itself,
+  // because the two buttons between are disabled.
+  void dealByKey() {
+    ASSERT_TRUE(tabTo("Command1"));
+    press(Qt::Key_Space);
+    ASSERT_EQ(focused(), "CardGrid");
+  }
+  void turnByKey(int p, Qt::Key key = Qt::Key_Space) {
+    ASSERT_TRUE(tabTo("CardGrid"));
+    arrowTo(p);
+    ASSERT_EQ(grid()->position(), p);
+    press(key);
+  }
+  // A back that answered although it should not could make the message box of a third turn
+  // block the test; the guard closes any such box, from within its own event loop, and fails.
+  QTimer messageBoxGuard;
+  void closeMessageBoxAndFail() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "a message box opened: " << box->text().toStdString();
+      box->reject();
+    }
+  }
+};
+
+TEST_F(KeyboardTest, WindowOpensWithTheFocusOnTheDealButton) {
+  // The first tab stop, Command1, has the focus as soon as the window is shown.
+  EXPECT_EQ(focused(), "Command1");
+}
+
+TEST_F(KeyboardTest, TabSkipsDisabledButtonsAndWrapsRound) {
+  // Before the deal only Command1 and the grid are enabled stops; Tab alternates between them.
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "CardGrid");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Command1");
+  press(Qt::Key_Backtab);
+  EXPECT_EQ(focused(), "CardGrid");
+}
+
+struct CursorMove {
+  const char* name;
+  int from;
+  Qt::Key key;
+  int to;
+};
+
+void PrintTo(const CursorMove& move, std::ostream* out) {
+  *out << move.name;
+}
+
+class CursorMoveTest : public KeyboardTest, public ::testing::WithParamInterface<CursorMove> {};
+
+TEST_P(CursorMoveTest, ArrowMovesTheCursorAndStopsAtTheEdge) {
+  // Left and Right step one column, Up and Down one row of ten; the edges hold the cursor.
+  const CursorMove& move = GetParam();
+  ASSERT_TRUE(tabTo("CardGrid"));
+  arrowTo(move.from);
+  ASSERT_EQ(grid()->position(), move.from);
+  press(move.key);
+  EXPECT_EQ(grid()->position(), move.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, CursorMoveTest,
+                         ::testing::Values(CursorMove{"RightFrom1", 1, Qt::Key_Right, 2},
+                                           CursorMove{"DownFrom1", 1, Qt::Key_Down, 11},
+                                           CursorMove{"LeftFrom1", 1, Qt::Key_Left, 1},
+                                           CursorMove{"UpFrom1", 1, Qt::Key_Up, 1},
+                                           CursorMove{"RightFrom10", 10, Qt::Key_Right, 10},
+                                           CursorMove{"LeftFrom11", 11, Qt::Key_Left, 11},
+                                           CursorMove{"UpFrom45", 45, Qt::Key_Up, 35},
+                                           CursorMove{"LeftFrom45", 45, Qt::Key_Left, 44},
+                                           CursorMove{"DownFrom50", 50, Qt::Key_Down, 50},
+                                           CursorMove{"RightFrom50", 50, Qt::Key_Right, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TurnKeyTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(TurnKeyTest, KeyOnABackIsTheMouseClickOnIt) {
+  // Space, Return and keypad Enter emit the backs' clicked(position), the signal a mouse click
+  // emits, and so turn the card through the same handler.
+  dealByKey();
+  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  turn(5);
+  turnByKey(27, GetParam());
+  ASSERT_EQ(clicks.count(), 2);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 5);
+  EXPECT_EQ(clicks.at(1).at(0).toInt(), 27);
+  EXPECT_TRUE(faceUp(27));
+  EXPECT_EQ(window.playState().secondPos, 27);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TurnKeyTest,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+TEST_F(KeyboardTest, KeyOnAHiddenBackDoesNothing) {
+  // Once turned, a back is hidden, and pressing on its place again clicks nothing.
+  dealByKey();
+  turnByKey(14);
+  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  press(Qt::Key_Space);
+  press(Qt::Key_Return);
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_EQ(window.playState().turnCount, 1);
+}
+
+TEST_F(KeyboardTest, KeyOnABackLockedByTwoTurnedCardsDoesNothing) {
+  // With two cards waiting for the judgement every back is disabled and ignores the keyboard.
+  dealByKey();
+  turnByKey(1);
+  turnByKey(2);
+  ASSERT_FALSE(back(3)->isEnabled());
+  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  turnByKey(3);
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_TRUE(faceDown(3));
+  EXPECT_EQ(window.playState().turnCount, 2);
+}
+
+TEST_F(KeyboardTest, KeyOnABackLockedByTheTimeOutDoesNothing) {
+  // When the time runs out the backs are disabled where they lie, and keys click none of them.
+  dealByKey();
+  runOut();
+  ASSERT_FALSE(back(8)->isEnabled());
+  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  turnByKey(8, Qt::Key_Return);
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_TRUE(faceDown(8));
+}
+
+// The colour of the point 3 pixels inside the top left corner of `card`, where the focus mark's
+// yellow ring lies and otherwise the card's own colour.
+QColor markPoint(QWidget& window, QWidget& card) {
+  return window.grab().toImage().pixelColor(card.geometry().topLeft() + QPoint(3, 3));
+}
+
+TEST_F(KeyboardTest, FocusMarkShowsOnTheCursorCardOnlyWhileTheGridHasTheFocus) {
+  // The mark is drawn over the card under the cursor, follows the arrows, and goes with the focus.
+  const QColor backColour = back(1)->palette().color(QPalette::Window);
+  EXPECT_EQ(markPoint(window, *back(1)), backColour) << "no mark before the grid has the focus";
+  ASSERT_TRUE(tabTo("CardGrid"));
+  EXPECT_EQ(markPoint(window, *back(1)), QColor(Qt::yellow));
+  press(Qt::Key_Right);
+  EXPECT_EQ(markPoint(window, *back(1)), backColour);
+  EXPECT_EQ(markPoint(window, *back(2)), QColor(Qt::yellow));
+  ASSERT_TRUE(tabTo("Command1"));
+  EXPECT_EQ(markPoint(window, *back(2)), backColour);
+}
+
+TEST_F(KeyboardTest, FocusMarkFollowsATurnedCardOntoItsFace) {
+  // After a turn the mark surrounds the face that now shows at the cursor.
+  dealByKey();
+  turnByKey(33);
+  EXPECT_EQ(markPoint(window, *face(33)), QColor(Qt::yellow));
+}
+
+class MouseThroughGridTest : public KeyboardTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MouseThroughGridTest, ClickOnTheWindowReachesTheBackUnderTheGrid) {
+  // The grid's stop lies over the cards but lets the mouse through: a click delivered to the
+  // window at a back's centre, and hit-tested there, turns that back.
+  const int p = GetParam();
+  deal();
+  ASSERT_TRUE(tabTo("CardGrid")) << "the mark is painted, so the grid is on top";
+  const QPoint centre = back(p)->geometry().center();
+  ASSERT_TRUE(grid()->geometry().contains(centre));
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+  EXPECT_TRUE(faceUp(p));
+  EXPECT_EQ(window.playState().firstPos, p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, MouseThroughGridTest, ::testing::Values(1, 10, 23, 41, 50));
+
+TEST_F(KeyboardTest, WholeGameIsPlayedWithTheKeyboardAlone) {
+  // Deal, turn, judge, time-out and play again, each reached and pressed by keys only.
+  ASSERT_EQ(focused(), "Command1");
+  dealByKey();
+  ASSERT_TRUE(timer()->isActive());
+
+  int other = 2;
+  while (other == partnerOf(1)) ++other;
+  turnByKey(1);
+  turnByKey(other, Qt::Key_Enter);
+  ASSERT_TRUE(tabTo("Command2"));
+  press(Qt::Key_Space);
+  EXPECT_TRUE(faceDown(1));
+  EXPECT_TRUE(faceDown(other));
+  EXPECT_EQ(focused(), "CardGrid") << "the judged button is disabled and hands the focus on";
+
+  const Qt::Key turnKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+  int found = 0;
+  for (int p = 1; p <= 50; ++p) {
+    if (faceUp(p)) continue;
+    turnByKey(p, turnKeys[found % 3]);
+    turnByKey(partnerOf(p), turnKeys[(found + 1) % 3]);
+    ASSERT_TRUE(tabTo("Command2"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(single("Label3")->text(), QString::number(++found));
+    tick();
+  }
+  EXPECT_EQ(found, 25);
+  for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceUp(p)) << p;
+
+  runOut();
+  ASSERT_TRUE(tabTo("Command3"));
+  press(Qt::Key_Space);
+  for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceDown(p)) << p;
+
+  ASSERT_TRUE(tabTo("Command1"));
+  press(Qt::Key_Space);
+  EXPECT_TRUE(timer()->isActive()) << "the next game is dealt";
+  turnByKey(50);
+  EXPECT_TRUE(faceUp(50));
+}
+
+}  // namespace
