@@ -62,31 +62,29 @@ class MessageBoxCloser : public QObject {
 // One game window driven event by event, with what the checker remembers between events.
 class Session {
  public:
-  Session() : window_(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{99}; })) {
-    window_.show();
-  }
+  Session() : driver_(99) {}
 
   void apply(const Event& e) {
-    before_ = window_.playState();
+    before_ = driver_.window.playState();
     lastEvent_ = e;
     switch (e.kind) {
       case Kind::ClickFace:
-        QTest::mouseClick(card("Label1", e.index), Qt::LeftButton);
+        driver_.click(driver_.face(e.index));
         break;
       case Kind::ClickBack:
-        QTest::mouseClick(card("Label2", e.index), Qt::LeftButton);
+        driver_.click(driver_.back(e.index));
         break;
       case Kind::DoubleClickFace:
-        doubleClick(card("Label1", e.index));
+        driver_.doubleClick(driver_.face(e.index));
         break;
       case Kind::DoubleClickBack:
-        doubleClick(card("Label2", e.index));
+        driver_.doubleClick(driver_.back(e.index));
         break;
       case Kind::ClickButton:
-        QTest::mouseClick(button(e.index), Qt::LeftButton);
+        driver_.click(button(e.index));
         break;
       case Kind::Tick:
-        tick();
+        driver_.lateTick();
         break;
     }
     followCounts();
@@ -94,42 +92,38 @@ class Session {
 
   // Empty when every invariant holds; otherwise what broke.
   std::string violation() {
-    const play::PlayState& s = window_.playState();
+    const play::PlayState& s = driver_.window.playState();
     if (closer_.shown > 0) return "a warning box was shown";
-    if (card("Label1", 0)->isVisible() || card("Label2", 0)->isVisible()) return "template shown";
+    if (driver_.face(0)->isVisible() || driver_.back(0)->isVisible()) return "template shown";
     int unjudged = 0;
     for (int p = 1; p <= 50; ++p) {
-      const bool face = card("Label1", p)->isVisible();
-      if (face && card("Label2", p)->isVisible()) return "back and face of " + str(p) + " shown";
+      const bool face = driver_.face(p)->isVisible();
+      if (face && driver_.back(p)->isVisible()) return "back and face of " + str(p) + " shown";
       if (face && !counted_.count(p)) ++unjudged;
     }
     if (unjudged > 2) return str(unjudged) + " face-up cards outside counted pairs";
     if (!pairError_.empty()) return pairError_;
-    if (label("Label3") != shownCount_) return "Label3 shows '" + label("Label3") + "'";
+    const std::string label3 = driver_.single("Label3")->text().toStdString();
+    if (label3 != shownCount_) return "Label3 shows '" + label3 + "'";
     if (button(2)->isEnabled() != (s.turnCount >= 2)) return "Command2 out of step with turns";
     if (s.timeLeft < 0) return "countdown below 0";
-    if (timer()->isActive() != (s.timeLeft > 0)) return "timer running without a countdown";
+    if (driver_.timer()->isActive() != (s.timeLeft > 0)) return "timer running without a countdown";
     return {};
   }
 
   // The partner of the single face-up unjudged card, if there is one: a click that finds a pair.
   int partnerOfTurnedCard() {
-    const play::PlayState& s = window_.playState();
-    if (s.turnCount != 1) return 0;
-    const QString value = card("Label1", s.firstPos)->QLabel::text();
-    for (int p = 1; p <= 50; ++p) {
-      if (p != s.firstPos && card("Label1", p)->QLabel::text() == value) return p;
-    }
-    return 0;
+    const play::PlayState& s = driver_.window.playState();
+    return s.turnCount == 1 ? driver_.partnerOf(s.firstPos) : 0;
   }
-  bool counting() const { return window_.playState().timeLeft > 0; }
+  bool counting() const { return driver_.window.playState().timeLeft > 0; }
   void flushPaints() { QCoreApplication::processEvents(); }
 
  private:
   static std::string str(int n) { return std::to_string(n); }
 
   void followCounts() {
-    const play::PlayState& s = window_.playState();
+    const play::PlayState& s = driver_.window.playState();
     const bool judged = lastEvent_.kind == Kind::ClickButton && lastEvent_.index == 2;
     const bool playAgain = lastEvent_.kind == Kind::ClickButton && lastEvent_.index == 3;
     if (playAgain && button(3)->isEnabled()) {
@@ -145,37 +139,17 @@ class Session {
     const int a = before_.firstPos, b = before_.secondPos;
     if (a == b || a < 1 || b < 1 || a > 50 || b > 50) {
       pairError_ = "counted a pair of positions " + str(a) + " and " + str(b);
-    } else if (card("Label1", a)->QLabel::text() != card("Label1", b)->QLabel::text()) {
+    } else if (driver_.face(a)->QLabel::text() != driver_.face(b)->QLabel::text()) {
       pairError_ = "counted unequal faces at " + str(a) + " and " + str(b);
     }
     counted_.insert({a, b});
     shownCount_ = play::decimalText(s.pairCount);
   }
 
-  window::DesignLabel* card(const char* array, int p) {
-    return window_.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
-  }
-  QPushButton* button(int n) {
-    return window_.findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
-  }
-  std::string label(const char* name) {
-    return window_.findChild<QLabel*>(name)->text().toStdString();
-  }
-  QTimer* timer() { return window_.findChild<QTimer*>("Timer1"); }
-  void doubleClick(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-    QTest::mouseDClick(w, Qt::LeftButton);  // the double-click press alone
-    QTest::mouseRelease(w, Qt::LeftButton);
-  }
-  // A tick at any moment: a stopped timer's id is -1, like this event's, so it ticks too and the
-  // game must take a late tick as well as a timely one.
-  void tick() {
-    QTimerEvent event(timer()->timerId());
-    QCoreApplication::sendEvent(timer(), &event);
-  }
+  QPushButton* button(int n) { return driver_.button(("Command" + str(n)).c_str()); }
 
   MessageBoxCloser closer_;
-  tovask window_;
+  WindowDriver driver_;
   play::PlayState before_;
   Event lastEvent_{Kind::Tick, 0};
   std::set<int> counted_;

@@ -16,12 +16,12 @@
 #include "tovask.h"
 
 // The real window, shown offscreen and active, with a deal that depends on nothing but a clock
-// that stands still. Clicks and key presses go through QTest; ticks are delivered by the test,
-// never by waiting.
-class WindowTest : public ::testing::Test {
+// that stands still at `clockReading`. Clicks and key presses go through QTest; ticks are
+// delivered by the test, never by waiting.
+class WindowDriver {
  public:
-  WindowTest()
-      : window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{7}; })) {
+  explicit WindowDriver(std::uint64_t clockReading = 7)
+      : window(std::make_unique<play::ClockSeededRandom>([clockReading] { return clockReading; })) {
     window.show();
     QApplication::setActiveWindow(&window);
   }
@@ -47,9 +47,13 @@ class WindowTest : public ::testing::Test {
   // A tick as the running timer delivers it; a stopped timer delivers none.
   bool tick() {
     if (!timer()->isActive()) return false;
+    lateTick();
+    return true;
+  }
+  // A tick at any moment: a stopped timer's id is -1, like this event's, so it ticks too.
+  void lateTick() {
     QTimerEvent event(timer()->timerId());
     QCoreApplication::sendEvent(timer(), &event);
-    return true;
   }
   void runOut() {
     while (tick()) {
@@ -99,3 +103,5 @@ class WindowTest : public ::testing::Test {
     return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
   }
 };
+
+class WindowTest : public ::testing::Test, public WindowDriver {};
