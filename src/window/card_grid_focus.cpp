@@ -1,5 +1,6 @@
 #include "card_grid_focus.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -30,6 +31,7 @@ CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, i
   setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   coverCards();
   describeCursor();
+  qApp->installEventFilter(this);
 }
 
 // Faces and backs step by slightly different widths, so the grid covers the union of both.
@@ -86,8 +88,21 @@ void CardGridFocus::describeCursor() {
   setAccessibleName(shownCard().accessibleName());
 }
 
+// Only notes which device the player used last; every event goes on as it came.
+bool CardGridFocus::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+    const bool byKey = type == QEvent::KeyPress;
+    if (byKey != keyboardInUse_) {
+      keyboardInUse_ = byKey;
+      update();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void CardGridFocus::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
+  if (!hasFocus() || !keyboardInUse_) return;
   QPainter painter(this);
   drawFocusRing(painter, shownCard().geometry().translated(-pos()));
 }

@@ -8,8 +8,9 @@ namespace window {
 
 // The card grid's stop in the tab chain. It lies over the cards, transparent to the mouse, and
 // keeps a cursor on one of the grid's positions (column + row * columns, 1 at the top left). While
-// it has the focus it marks the card under the cursor; the arrow keys move the cursor, and Space
-// or Enter clicks the back there exactly as the mouse would. It knows nothing of the game: what a
+// it has the focus, and the player's last input was a key rather than the mouse, it marks the
+// card under the cursor; the arrow keys move the cursor, and Space or Enter clicks the back there
+// exactly as the mouse would. It knows nothing of the game: what a
 // click does is up to whoever listens to the backs.
 class CardGridFocus : public QWidget {
   Q_OBJECT
@@ -26,6 +27,7 @@ class CardGridFocus : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void coverCards();
@@ -41,6 +43,9 @@ class CardGridFocus : public QWidget {
   int columns_, rows_;
   int column_ = 1;  // 1..columns_
   int row_ = 0;     // 0..rows_-1
+  // A button pressed with the mouse hands the focus on to the grid once it is disabled; a mouse
+  // player then sees the cards as designed, without a mark.
+  bool keyboardInUse_ = false;
 };
 
 }  // namespace window

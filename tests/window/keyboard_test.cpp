@@ -165,6 +165,17 @@ TEST_F(KeyboardTest, FocusMarkShowsOnTheCursorCardOnlyWhileTheGridHasTheFocus) {
   EXPECT_EQ(markPoint(window, *back(2)), backColour);
 }
 
+TEST_F(KeyboardTest, FocusMarkStaysHiddenForAMousePlayer) {
+  // A mouse press on the deal button hands the focus on to the grid; no mark shows until a key.
+  click(button("Command1"));
+  ASSERT_EQ(focused(), "CardGrid");
+  EXPECT_EQ(markPoint(window, *back(1)), back(1)->palette().color(QPalette::Window));
+  press(Qt::Key_Right);
+  EXPECT_EQ(markPoint(window, *back(2)), QColor(Qt::yellow));
+  click(back(30));
+  EXPECT_EQ(markPoint(window, *back(2)), back(2)->palette().color(QPalette::Window));
+}
+
 TEST_F(KeyboardTest, FocusMarkFollowsATurnedCardOntoItsFace) {
   // After a turn the mark surrounds the face that now shows at the cursor.
   dealByKey();
