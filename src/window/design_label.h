@@ -24,6 +24,8 @@ class DesignLabel : public QLabel, public play::Label {
   void setEnabled(bool enabled) override;
   void setLeft(double twips) override;
   void setTop(double twips) override;
+  // In twips, as the design places the label; these hide QWidget's pixel width() and height(),
+  // so pixel code asks for geometry() or size().
   double left() const override { return left_; }
   double top() const override { return top_; }
   double width() const override { return width_; }
