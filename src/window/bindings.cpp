@@ -6,7 +6,6 @@ namespace window {
 
 DesignLabelArray::DesignLabelArray(DesignLabel& model)
     : QObject(model.parentWidget()),
-      parent_(model.parentWidget()),
       name_(model.objectName()),
       labels_{&model} {
   setObjectName(name_);
@@ -25,7 +24,7 @@ void DesignLabelArray::create(int index) {
   if (index < 1) return;
   if (static_cast<int>(labels_.size()) <= index) labels_.resize(index + 1, nullptr);
   if (labels_[index]) return;
-  auto* label = new DesignLabel(*labels_[0], parent_);
+  auto* label = new DesignLabel(*labels_[0], labels_[0]->parentWidget());
   label->setObjectName(elementName(index));
   connect(label, &DesignLabel::clicked, this, [this, index] { emit clicked(index); });
   labels_[index] = label;

@@ -28,9 +28,8 @@ class DesignLabelArray : public QObject, public play::LabelArray {
   void clicked(int index);
 
  private:
-  QWidget* parent_;
   QString name_;
-  std::vector<DesignLabel*> labels_;  // owned by parent_; null where not yet created
+  std::vector<DesignLabel*> labels_;  // owned by the window; null where not yet created
 };
 
 class ButtonBinding : public play::PushButton {
