@@ -6,12 +6,12 @@
 #include "tovask.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::string missing = window::missingDisplay(); !missing.empty()) {
+  if (const std::string missing = app::missingDisplay(); !missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
   }
   QApplication application(argc, argv);
-  window::Termination termination;
+  app::Termination termination;
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;

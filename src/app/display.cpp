@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace window {
+namespace app {
 namespace {
 
 bool isSet(const char* name) {
@@ -18,4 +18,4 @@ std::string missingDisplay() {
          "QT_QPA_PLATFORM is set";
 }
 
-}  // namespace window
+}  // namespace app

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <stdexcept>
+#include <system_error>
 
-namespace window {
+namespace app {
 namespace {
 
 int signalPipe[2] = {-1, -1};
@@ -23,8 +25,12 @@ void onSignal(int) {
 
 }  // namespace
 
+// The signal handler can only reach a file-static pipe, so one instance owns it at a time.
 Termination::Termination(QObject* parent) : QObject(parent) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) return;
+  if (signalPipe[0] >= 0) throw std::logic_error("a Termination already handles the signals");
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
+    throw std::system_error(errno, std::generic_category(), "socketpair for the signal handler");
+  }
   notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &Termination::closeWindows);
   struct sigaction action {};
@@ -52,4 +58,4 @@ void Termination::closeWindows() {
   QCoreApplication::quit();
 }
 
-}  // namespace window
+}  // namespace app

@@ -4,11 +4,12 @@
 
 class QSocketNotifier;
 
-namespace window {
+namespace app {
 
 // Ends the program as closing its window does when it gets SIGTERM, SIGINT or SIGHUP: the window
 // closes and the event loop returns, so the process exits with status 0. The signal handler only
-// writes to a pipe; the closing happens on the window's thread.
+// writes to a pipe; the closing happens on the window's thread. Only one may exist at a time;
+// a second one, or one that cannot make its pipe, throws.
 class Termination : public QObject {
   Q_OBJECT
 
@@ -22,4 +23,4 @@ class Termination : public QObject {
   QSocketNotifier* notifier_ = nullptr;
 };
 
-}  // namespace window
+}  // namespace app

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace window {
+namespace app {
 
 // Empty when the toolkit has a display to open the window on; otherwise one line saying what is
 // missing.
 std::string missingDisplay();
 
-}  // namespace window
+}  // namespace app
