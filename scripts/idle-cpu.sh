@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 SCRIPT_NAME=idle-cpu.sh
 . scripts/setup.sh
 
-ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-configure_and_build build/tests tovask-idle-cpu -DTOVASK_BUILD_TESTS=ON
-build/tests/tools/tovask-idle-cpu "${1:-10}"
+ensure_packages "${GAME_PACKAGES[@]}"
+configure_and_build build/tools tovask-idle-cpu -DTOVASK_BUILD_TESTS=OFF -DTOVASK_BUILD_TOOLS=ON
+build/tools/tools/tovask-idle-cpu "${1:-10}"

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "display.h"
+#include "fonts.h"
 #include "termination.h"
 #include "tovask.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   app::Termination termination;
+  window::installFontStandIns();
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest/QTest>
 #include <cstdio>
 
+#include "fonts.h"
 #include "tovask.h"
 
 namespace {
@@ -32,9 +32,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
+  window::installFontStandIns();
   tovask window;
   window.showMaximized();
-  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   QApplication::processEvents();
 
   const double start = cpuSeconds();

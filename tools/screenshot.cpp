@@ -2,42 +2,38 @@
 // one card turned and 17 seconds gone.
 //   tovask-screenshot OUT.png [--fresh]    (--fresh: the window as it opens)
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
-#include <QtTest/QTest>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
+#include "design_label.h"
+#include "fonts.h"
 #include "random_source.h"
 #include "tovask.h"
 
 namespace {
 
-QLabel* card(tovask& window, const char* side, int position) {
-  return window.findChild<QLabel*>(QStringLiteral("%1(%2)").arg(side).arg(position));
+window::DesignLabel* card(tovask& window, const char* side, int position) {
+  return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(side).arg(position));
 }
 
-void click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton);
+void press(tovask& window, const char* button) {
+  window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
 }
 
-void tick(tovask& window) {
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
-  QTimerEvent event(timer->timerId());
-  QCoreApplication::sendEvent(timer, &event);
-}
-
+// The clicks go through the same paths as the mouse's; the ticks are the timer's own signal.
 void playALittle(tovask& window) {
-  click(window.findChild<QPushButton*>(QStringLiteral("Command1")));
+  press(window, "Command1");
   const QString first = card(window, "Label1", 12)->text();
   int partner = 1;
   while (partner == 12 || card(window, "Label1", partner)->text() != first) ++partner;
-  click(card(window, "Label2", 12));
-  click(card(window, "Label2", partner));
-  click(window.findChild<QPushButton*>(QStringLiteral("Command2")));
-  click(card(window, "Label2", partner == 36 ? 37 : 36));
-  for (int i = 0; i < 17; ++i) tick(window);
+  card(window, "Label2", 12)->click();
+  card(window, "Label2", partner)->click();
+  press(window, "Command2");
+  card(window, "Label2", partner == 36 ? 37 : 36)->click();
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+  for (int i = 0; i < 17; ++i) QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 }  // namespace
@@ -49,6 +45,7 @@ int main(int argc, char* argv[]) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  window::installFontStandIns();
   // A clock that stands still makes the same deal on every run.
   tovask window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{2026}; }));
   window.showMaximized();

@@ -1,6 +1,5 @@
 #include "play.h"
 
-#include <array>
 #include <limits>
 #include <string>
 
@@ -9,16 +8,6 @@ namespace {
 
 constexpr const char* kRefusalPrompt = "もうめくれません。";
 constexpr const char* kRefusalTitle = "警告";
-
-// The texts of the card values 1..25, made once: the deal writes 50 of them.
-std::string_view valueText(std::int16_t value) {
-  static const std::array<std::string, kValueCount + 1> texts = [] {
-    std::array<std::string, kValueCount + 1> made;
-    for (int v = 0; v <= kValueCount; ++v) made[v] = std::to_string(v);
-    return made;
-  }();
-  return texts.at(static_cast<std::size_t>(value));
-}
 
 bool isCardPosition(int position) {
   return position >= 1 && position <= kCardCount;
@@ -47,15 +36,13 @@ std::int16_t drawValue(RandomSource& random) {
 }
 
 // Fills deck[1..50] so that every value 1..25 lies under exactly two positions: each position
-// draws until it gets a value that has fewer than two copies placed. About half the draws are
-// thrown away at random, so the loop takes them without a branch, which would mispredict.
+// draws until it gets a value that has fewer than two copies placed.
 void fillDeck(PlayState& state, RandomSource& random) {
-  for (int p = 1; p <= kCardCount;) {
-    const std::int16_t v = drawValue(random);
-    const bool placed = state.dealtCount[v] < 2;
-    state.deck[p] = v;  // kept only if placed; a thrown-away draw is overwritten by the next
-    state.dealtCount[v] = static_cast<std::int16_t>(state.dealtCount[v] + placed);
-    p += placed;
+  for (int p = 1; p <= kCardCount; ++p) {
+    std::int16_t v = drawValue(random);
+    while (state.dealtCount[v] >= 2) v = drawValue(random);
+    state.deck[p] = v;
+    ++state.dealtCount[v];
   }
 }
 
@@ -77,7 +64,7 @@ void Deal(PlayState& state, WindowOps& window, RandomSource& random) {
     state.dealtCount[p] = 0;
   }
   fillDeck(state, random);
-  for (int p = 1; p <= kCardCount; ++p) faces.element(p).setText(valueText(state.deck[p]));
+  for (int p = 1; p <= kCardCount; ++p) faces.element(p).setText(decimalText(state.deck[p]));
 }
 
 void TurnCard(PlayState& state, WindowOps& window, int position) {

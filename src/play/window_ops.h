@@ -5,9 +5,8 @@
 
 namespace play {
 
-// What the rules and the card layout need of the window's controls. Positions and sizes are in
-// twips (1/1440 inch); texts are UTF-8. The window binds these to its toolkit; tests bind them to
-// recording fakes.
+// What the rules need of the window's controls. Texts are UTF-8. The window binds these to its
+// toolkit; tests bind them to recording fakes.
 
 class Label {
  public:
@@ -17,12 +16,6 @@ class Label {
   // A hidden or disabled label delivers no click.
   virtual void setVisible(bool visible) = 0;
   virtual void setEnabled(bool enabled) = 0;
-  virtual void setLeft(double twips) = 0;
-  virtual void setTop(double twips) = 0;
-  virtual double left() const = 0;
-  virtual double top() const = 0;
-  virtual double width() const = 0;
-  virtual double height() const = 0;
 };
 
 // An indexed array of labels whose element 0 is the template of the others.
@@ -30,8 +23,6 @@ class LabelArray {
  public:
   virtual ~LabelArray() = default;
   virtual Label& element(int index) = 0;
-  // Creates element `index`, not yet present, as a copy of element 0's size, look and text.
-  virtual void create(int index) = 0;
 };
 
 class PushButton {

@@ -5,12 +5,12 @@ namespace {
 
 // Steps each card of `cards` from the template by its own width and height. The template is read
 // afresh for every card, and the sums are kept in double precision.
-void placeGrid(const play::PlayState& state, play::LabelArray& cards, bool shown) {
+void placeGrid(const play::PlayState& state, PlacedLabelArray& cards, bool shown) {
   for (int row = 0; row < state.gridRows; ++row) {
     for (int col = 1; col <= state.gridCols; ++col) {
-      play::Label& card = cards.element(col + row * state.gridCols);
+      PlacedLabel& card = cards.element(col + row * state.gridCols);
       card.setVisible(shown);
-      const play::Label& model = cards.element(0);
+      const PlacedLabel& model = cards.element(0);
       card.setLeft(model.left() + model.width() * col);
       card.setTop(model.top() + model.height() * row);
     }
@@ -19,13 +19,13 @@ void placeGrid(const play::PlayState& state, play::LabelArray& cards, bool shown
 
 }  // namespace
 
-void ArrangeCards(play::PlayState& state, play::WindowOps& window) {
+void ArrangeCards(play::PlayState& state, LayoutOps& window) {
   for (int i = 1; i <= play::kCardCount; ++i) {
     window.Label1().create(i);
     window.Label2().create(i);
   }
-  play::Label& faceModel = window.Label1().element(0);
-  play::Label& backModel = window.Label2().element(0);
+  PlacedLabel& faceModel = window.Label1().element(0);
+  PlacedLabel& backModel = window.Label2().element(0);
   faceModel.setVisible(false);
   backModel.setTop(faceModel.top());
   backModel.setLeft(faceModel.left());

@@ -2,32 +2,23 @@
 
 #include <algorithm>
 
+#include "look.h"
+
 namespace window {
 
-DesignLabelArray::DesignLabelArray(DesignLabel& model)
-    : QObject(model.parentWidget()),
-      name_(model.objectName()),
-      labels_{&model} {
-  setObjectName(name_);
-  model.setObjectName(elementName(0));
+void LabelBinding::setText(std::string_view text) {
+  label_.showText(toQString(text));
 }
 
-QString DesignLabelArray::elementName(int index) const {
-  return name_ + QStringLiteral("(%1)").arg(index);
+std::string LabelBinding::text() const {
+  return label_.text().toStdString();
 }
 
-DesignLabel& DesignLabelArray::element(int index) {
-  return *labels_.at(index);
-}
+LabelArrayBinding::LabelArrayBinding(DesignLabelArray& labels)
+    : labels_(labels), bindings_{{0, LabelBinding(labels.element(0))}} {}
 
-void DesignLabelArray::create(int index) {
-  if (index < 1) return;
-  if (static_cast<int>(labels_.size()) <= index) labels_.resize(index + 1, nullptr);
-  if (labels_[index]) return;
-  auto* label = new DesignLabel(*labels_[0], labels_[0]->parentWidget());
-  label->setObjectName(elementName(index));
-  connect(label, &DesignLabel::clicked, this, [this, index] { emit clicked(index); });
-  labels_[index] = label;
+void LabelArrayBinding::create(int index) {
+  bindings_.emplace(index, LabelBinding(labels_.create(index)));
 }
 
 void TimerBinding::setEnabled(bool enabled) {

@@ -1,35 +1,45 @@
 #pragma once
 
-#include <QObject>
 #include <QPushButton>
 #include <QTimer>
-#include <vector>
+#include <map>
 
+#include "card_layout.h"
 #include "design_label.h"
-#include "window_ops.h"
+#include "label_array.h"
 
 namespace window {
 
-// An indexed array of design labels. Element 0 is the label of the design; the others are created
-// as its copies, beside it, and report their clicks with their index.
-class DesignLabelArray : public QObject, public play::LabelArray {
-  Q_OBJECT
+// The controls the rules and the card layout drive, each bound to the widget it holds.
 
+class LabelBinding : public PlacedLabel {
  public:
-  explicit DesignLabelArray(DesignLabel& model);
-
-  DesignLabel& element(int index) override;
-  void create(int index) override;
-  int size() const { return static_cast<int>(labels_.size()); }
-  // "Label2(7)" for element 7 of Label2.
-  QString elementName(int index) const;
-
- signals:
-  void clicked(int index);
+  explicit LabelBinding(DesignLabel& label) : label_(label) {}
+  void setText(std::string_view text) override;
+  std::string text() const override;
+  void setVisible(bool visible) override { label_.setVisible(visible); }
+  void setEnabled(bool enabled) override { label_.setEnabled(enabled); }
+  void setLeft(double twips) override { label_.moveToTwips(twips, top()); }
+  void setTop(double twips) override { label_.moveToTwips(left(), twips); }
+  double left() const override { return label_.twips().left; }
+  double top() const override { return label_.twips().top; }
+  double width() const override { return label_.twips().width; }
+  double height() const override { return label_.twips().height; }
 
  private:
-  QString name_;
-  std::vector<DesignLabel*> labels_;  // owned by the window; null where not yet created
+  DesignLabel& label_;
+};
+
+class LabelArrayBinding : public PlacedLabelArray {
+ public:
+  explicit LabelArrayBinding(DesignLabelArray& labels);
+  // Throws std::out_of_range for an element not created.
+  LabelBinding& element(int index) override { return bindings_.at(index); }
+  void create(int index) override;
+
+ private:
+  DesignLabelArray& labels_;
+  std::map<int, LabelBinding> bindings_;
 };
 
 class ButtonBinding : public play::PushButton {

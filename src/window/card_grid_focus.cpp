@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "style.h"
+#include "frame.h"
 
 namespace window {
 namespace {

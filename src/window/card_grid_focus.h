@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "bindings.h"
+#include "label_array.h"
 
 namespace window {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "style.h"
+#include "look.h"
 
 namespace window {
 namespace {

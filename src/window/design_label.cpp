@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "style.h"
+#include "frame.h"
+#include "look.h"
 
 namespace window {
 
@@ -16,27 +17,15 @@ QRect pixelRect(const TwipsRect& twips) {
 }
 
 DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
-    : QLabel(parent),
-      left_(design.rect.left),
-      top_(design.rect.top),
-      width_(design.rect.width),
-      height_(design.rect.height),
-      border_(design.border) {
+    : QLabel(toQString(design.text), parent), twips_(design.rect), border_(design.border) {
   setObjectName(toQString(design.name));
-  QLabel::setText(toQString(design.text));
   applyLook(*this, design);
   if (border_) setContentsMargins(1, 1, 1, 1);
   placeInPixels();
 }
 
 DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
-    : QLabel(parent),
-      left_(model.left_),
-      top_(model.top_),
-      width_(model.width_),
-      height_(model.height_),
-      border_(model.border_) {
-  QLabel::setText(model.QLabel::text());
+    : QLabel(model.text(), parent), twips_(model.twips_), border_(model.border_) {
   setPalette(model.palette());
   setAutoFillBackground(model.autoFillBackground());
   setAlignment(model.alignment());
@@ -45,31 +34,15 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
   placeInPixels();
 }
 
-void DesignLabel::setText(std::string_view text) {
-  QLabel::setText(toQString(text));
+void DesignLabel::moveToTwips(double left, double top) {
+  twips_.left = left;
+  twips_.top = top;
+  placeInPixels();
+}
+
+void DesignLabel::showText(const QString& text) {
+  setText(text);
   applyAccessibleName();
-}
-
-std::string DesignLabel::text() const {
-  return QLabel::text().toStdString();
-}
-
-void DesignLabel::setVisible(bool visible) {
-  QLabel::setVisible(visible);
-}
-
-void DesignLabel::setEnabled(bool enabled) {
-  QLabel::setEnabled(enabled);
-}
-
-void DesignLabel::setLeft(double twips) {
-  left_ = twips;
-  placeInPixels();
-}
-
-void DesignLabel::setTop(double twips) {
-  top_ = twips;
-  placeInPixels();
 }
 
 void DesignLabel::click() {
@@ -82,11 +55,11 @@ void DesignLabel::setAccessibleNaming(std::function<QString(const QString& text)
 }
 
 void DesignLabel::applyAccessibleName() {
-  if (naming_) setAccessibleName(naming_(QLabel::text()));
+  if (naming_) setAccessibleName(naming_(text()));
 }
 
 void DesignLabel::placeInPixels() {
-  setGeometry(pixelRect({left_, top_, width_, height_}));
+  setGeometry(pixelRect(twips_));
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {

@@ -4,13 +4,12 @@
 #include <functional>
 
 #include "design.h"
-#include "window_ops.h"
 
 namespace window {
 
 // A label placed in twips, as the design gives it. It delivers a click (press and release of the
 // left button inside it) only while shown and enabled; a double click adds no second click.
-class DesignLabel : public QLabel, public play::Label {
+class DesignLabel : public QLabel {
   Q_OBJECT
 
  public:
@@ -18,26 +17,20 @@ class DesignLabel : public QLabel, public play::Label {
   // A copy of `model`'s size, colours, border, alignment, font and text, at `model`'s place.
   DesignLabel(const DesignLabel& model, QWidget* parent);
 
-  void setText(std::string_view text) override;
-  std::string text() const override;
-  void setVisible(bool visible) override;
-  void setEnabled(bool enabled) override;
-  void setLeft(double twips) override;
-  void setTop(double twips) override;
-  // In twips, as the design places the label; these hide QWidget's pixel width() and height(),
-  // so pixel code asks for geometry() or size().
-  double left() const override { return left_; }
-  double top() const override { return top_; }
-  double width() const override { return width_; }
-  double height() const override { return height_; }
+  // The place and size in twips; the pixel geometry follows them.
+  const TwipsRect& twips() const { return twips_; }
+  void moveToTwips(double left, double top);
 
   bool hasBorder() const { return border_; }
+
+  // Shows `text` and names the label for screen readers from it.
+  void showText(const QString& text);
 
   // Emits clicked() when the label is shown and enabled. The mouse and the keyboard both click
   // through here, so neither can make a hidden or disabled label answer.
   void click();
 
-  // Names the label for screen readers from its text, now and after every change of the text.
+  // Names the label for screen readers from its text, now and after every showText().
   void setAccessibleNaming(std::function<QString(const QString& text)> naming);
 
  signals:
@@ -53,7 +46,7 @@ class DesignLabel : public QLabel, public play::Label {
   void placeInPixels();
   void applyAccessibleName();
 
-  double left_, top_, width_, height_;
+  TwipsRect twips_;
   bool border_;
   bool pressed_ = false;
   std::function<QString(const QString& text)> naming_;

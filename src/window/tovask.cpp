@@ -1,13 +1,13 @@
 #include "tovask.h"
 
 #include <QIcon>
-#include <QMessageBox>
 
 #include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
+#include "fonts.h"
+#include "look.h"
 #include "play.h"
-#include "style.h"
 
 namespace {
 
@@ -15,21 +15,33 @@ std::unique_ptr<play::RandomSource> orClockSeeded(std::unique_ptr<play::RandomSo
   return random ? std::move(random) : std::make_unique<play::ClockSeededRandom>();
 }
 
+std::unique_ptr<window::MessageBox> orModal(std::unique_ptr<window::MessageBox> messages,
+                                            QWidget* window) {
+  return messages ? std::move(messages) : std::make_unique<window::ModalMessageBox>(window);
+}
+
 }  // namespace
 
-tovask::tovask(std::unique_ptr<play::RandomSource> random, QWidget* parent)
+tovask::tovask(std::unique_ptr<play::RandomSource> random,
+               std::unique_ptr<window::MessageBox> messages, QWidget* parent)
     : QWidget(parent),
       random_(orClockSeeded(std::move(random))),
+      messages_(orModal(std::move(messages), this)),
       controls_(*this),
       label1_(controls_.label("Label1")),
       label2_(controls_.label("Label2")),
-      command1_(controls_.button("Command1")),
-      command2_(controls_.button("Command2")),
-      command3_(controls_.button("Command3")),
       timer1_(this),
-      timer1Binding_(timer1_) {
+      widgets_{label1_,
+               label2_,
+               controls_.label("Label3"),
+               controls_.label("Label4"),
+               controls_.button("Command1"),
+               controls_.button("Command2"),
+               controls_.button("Command3"),
+               timer1_},
+      binding_(widgets_, *messages_) {
   applyWindowDesign();
-  window::ArrangeCards(state_, *this);
+  window::ArrangeCards(state_, binding_);
   nameForScreenReaders();
   setUpKeyboard();
   connectEvents();
@@ -60,38 +72,32 @@ void tovask::nameForScreenReaders() {
     label1_.element(p).setAccessibleNaming(
         [p](const QString& number) { return window::faceUpCardName(p, number); });
   }
-  const auto nameBoxBy = [this](const char* box, const char* caption) {
-    controls_.label(box).setAccessibleNaming(
-        [caption = window::toQString(window::control(caption).text)](const QString& text) {
-          return window::boxName(caption, text);
-        });
+  const auto nameBoxBy = [](window::DesignLabel& box, const char* caption) {
+    box.setAccessibleNaming([caption = window::toQString(window::control(caption).text)](
+                                const QString& text) { return window::boxName(caption, text); });
   };
-  nameBoxBy("Label3", "Label5");
-  nameBoxBy("Label4", "Label6");
+  nameBoxBy(widgets_.label3, "Label5");
+  nameBoxBy(widgets_.label4, "Label6");
 }
 
 // The tab chain runs through the three buttons and then the card grid, and the window opens with
 // the focus on the first button.
 void tovask::setUpKeyboard() {
   cardGrid_ = new window::CardGridFocus(label1_, label2_, state_.gridCols, state_.gridRows, this);
-  setTabOrder(&controls_.button("Command1"), &controls_.button("Command2"));
-  setTabOrder(&controls_.button("Command2"), &controls_.button("Command3"));
-  setTabOrder(&controls_.button("Command3"), cardGrid_);
-  controls_.button("Command1").setFocus();
+  setTabOrder(&widgets_.command1, &widgets_.command2);
+  setTabOrder(&widgets_.command2, &widgets_.command3);
+  setTabOrder(&widgets_.command3, cardGrid_);
+  widgets_.command1.setFocus();
 }
 
 void tovask::connectEvents() {
-  connect(&controls_.button("Command1"), &QPushButton::clicked, this,
-          [this] { play::Deal(state_, *this, *random_); });
+  connect(&widgets_.command1, &QPushButton::clicked, this,
+          [this] { play::Deal(state_, binding_, *random_); });
   connect(&label2_, &window::DesignLabelArray::clicked, this,
-          [this](int position) { play::TurnCard(state_, *this, position); });
-  connect(&controls_.button("Command2"), &QPushButton::clicked, this,
-          [this] { play::Judge(state_, *this); });
-  connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, *this); });
-  connect(&controls_.button("Command3"), &QPushButton::clicked, this,
-          [this] { play::PlayAgain(state_, *this); });
-}
-
-void tovask::MsgBox(const std::string& prompt, const std::string& title) {
-  window::makeMessageBox(prompt, title, this)->exec();
+          [this](int position) { play::TurnCard(state_, binding_, position); });
+  connect(&widgets_.command2, &QPushButton::clicked, this,
+          [this] { play::Judge(state_, binding_); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
+  connect(&widgets_.command3, &QPushButton::clicked, this,
+          [this] { play::PlayAgain(state_, binding_); });
 }

@@ -14,24 +14,16 @@ struct Label : play::Label {
   std::string label_text;
   bool visible = true;
   bool enabled = true;
-  double x = 0, y = 0, w = 0, h = 0;
 
   void setText(std::string_view t) override { label_text = t; }
   std::string text() const override { return label_text; }
   void setVisible(bool v) override { visible = v; }
   void setEnabled(bool e) override { enabled = e; }
-  void setLeft(double t) override { x = t; }
-  void setTop(double t) override { y = t; }
-  double left() const override { return x; }
-  double top() const override { return y; }
-  double width() const override { return w; }
-  double height() const override { return h; }
 };
 
 struct LabelArray : play::LabelArray {
   std::array<Label, play::kCardCount + 1> labels;
   Label& element(int index) override { return labels.at(static_cast<std::size_t>(index)); }
-  void create(int index) override { labels.at(static_cast<std::size_t>(index)) = labels[0]; }
 };
 
 struct Button : play::PushButton {

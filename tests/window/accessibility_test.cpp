@@ -21,7 +21,7 @@ TEST_P(CardNameTest, BackSaysItsPlaceFaceDownUntilTurnedThenTheFaceSaysItsNumber
   EXPECT_EQ(spokenName(back(p)), place + "、裏向き") << "the deal turns nothing";
   turn(p);
   ASSERT_TRUE(faceUp(p));
-  const QString number = face(p)->QLabel::text();
+  const QString number = face(p)->text();
   ASSERT_FALSE(number.isEmpty());
   EXPECT_EQ(spokenName(face(p)), place + "、表向き、" + number);
 }
@@ -31,15 +31,15 @@ INSTANTIATE_TEST_SUITE_P(Positions, CardNameTest, ::testing::Values(1, 12, 40, 5
 TEST_F(WindowTest, FaceNameFollowsTheNumberOfEachDeal) {
   // The face's name is rebuilt whenever the deal writes a new number under it.
   deal();
-  const QString first = face(7)->QLabel::text();
+  const QString first = face(7)->text();
   EXPECT_EQ(spokenName(face(7)), "7番のカード、表向き、" + first);
-  for (int deals = 0; deals < 20 && face(7)->QLabel::text() == first; ++deals) {
+  for (int deals = 0; deals < 20 && face(7)->text() == first; ++deals) {
     runOut();
     playAgain();
     deal();
   }
-  ASSERT_NE(face(7)->QLabel::text(), first) << "no deal in twenty moved another number here";
-  EXPECT_EQ(spokenName(face(7)), "7番のカード、表向き、" + face(7)->QLabel::text());
+  ASSERT_NE(face(7)->text(), first) << "no deal in twenty moved another number here";
+  EXPECT_EQ(spokenName(face(7)), "7番のカード、表向き、" + face(7)->text());
 }
 
 TEST_F(WindowTest, CardGridSaysTheCardUnderItsCursorBeforeAndAfterATurn) {
@@ -49,7 +49,7 @@ TEST_F(WindowTest, CardGridSaysTheCardUnderItsCursorBeforeAndAfterATurn) {
   arrowTo(12);
   EXPECT_EQ(spokenName(grid()), "12番のカード、裏向き");
   press(Qt::Key_Space);
-  EXPECT_EQ(spokenName(grid()), "12番のカード、表向き、" + face(12)->QLabel::text());
+  EXPECT_EQ(spokenName(grid()), "12番のカード、表向き、" + face(12)->text());
   press(Qt::Key_Right);
   EXPECT_EQ(spokenName(grid()), "13番のカード、裏向き");
 }

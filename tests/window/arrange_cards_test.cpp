@@ -2,6 +2,8 @@
 
 namespace {
 
+class CardLayoutTest : public WindowTest {};
+
 // ArrangeCards steps the faces by 980 twips and the backs by 975 twips from (0, 1000).
 struct CardPlace {
   const char* name;
@@ -21,8 +23,8 @@ TEST_P(CardPlaceTest, CardLiesOnTheGrid) {
   auto* card =
       window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
   ASSERT_NE(card, nullptr);
-  EXPECT_DOUBLE_EQ(card->left(), c.left);
-  EXPECT_DOUBLE_EQ(card->top(), c.top);
+  EXPECT_DOUBLE_EQ(card->twips().left, c.left);
+  EXPECT_DOUBLE_EQ(card->twips().top, c.top);
   EXPECT_EQ(card->pos(), QPoint(qRound(c.left / 15), qRound(c.top / 15)));
 }
 
@@ -35,25 +37,38 @@ INSTANTIATE_TEST_SUITE_P(Corners, CardPlaceTest,
                                            CardPlace{"FaceOf50", "Label1", 50, 9800, 4920}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, EveryCardHasItsOwnPlaceRowByRow) {
-  for (int row = 0; row < 5; ++row) {
-    for (int col = 1; col <= 10; ++col) {
-      const int p = col + row * 10;
-      EXPECT_DOUBLE_EQ(back(p)->left(), 975.0 * col) << p;
-      EXPECT_DOUBLE_EQ(back(p)->top(), 1000 + 975.0 * row) << p;
-      EXPECT_DOUBLE_EQ(face(p)->left(), 980.0 * col) << p;
-      EXPECT_DOUBLE_EQ(face(p)->top(), 1000 + 980.0 * row) << p;
-      EXPECT_EQ(back(p)->size(), QSize(65, 65));
+class CardTilingTest : public CardLayoutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CardTilingTest, CardsTileTheGridRowByRow) {
+  // Beside the corners above: position p + 1 lies one card width to the right of p within a row,
+  // p + 10 one card height below it, and neighbours touch in pixels too, without gap or overlap.
+  const auto card = [this](int p) {
+    return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(GetParam()).arg(p));
+  };
+  for (int p = 1; p <= 50; ++p) {
+    const window::TwipsRect here = card(p)->twips();
+    if (p % 10 != 0) {
+      EXPECT_DOUBLE_EQ(card(p + 1)->twips().left, here.left + here.width) << p;
+      EXPECT_DOUBLE_EQ(card(p + 1)->twips().top, here.top) << p;
+      EXPECT_EQ(card(p + 1)->geometry().left(), card(p)->geometry().right() + 1) << p;
+    }
+    if (p <= 40) {
+      EXPECT_DOUBLE_EQ(card(p + 10)->twips().top, here.top + here.height) << p;
+      EXPECT_DOUBLE_EQ(card(p + 10)->twips().left, here.left) << p;
+      EXPECT_EQ(card(p + 10)->geometry().top(), card(p)->geometry().bottom() + 1) << p;
     }
   }
 }
 
-TEST_F(WindowTest, AfterLoadEveryBackIsShownAndEnabledAndEveryFaceHiddenAndBlank) {
+INSTANTIATE_TEST_SUITE_P(Arrays, CardTilingTest, ::testing::Values("Label1", "Label2"));
+
+TEST_F(CardLayoutTest, AfterLoadEveryBackIsShownAndEnabledAndEveryFaceHiddenAndBlank) {
   for (int p = 1; p <= 50; ++p) {
     EXPECT_TRUE(back(p)->isVisible()) << p;
     EXPECT_TRUE(back(p)->isEnabled()) << p;
+    EXPECT_EQ(back(p)->size(), QSize(65, 65)) << p;
     EXPECT_FALSE(face(p)->isVisible()) << p;
-    EXPECT_EQ(face(p)->QLabel::text(), "") << p;
+    EXPECT_EQ(face(p)->text(), "") << p;
   }
   EXPECT_FALSE(face(0)->isVisible());
   EXPECT_FALSE(back(0)->isVisible());
@@ -66,7 +81,7 @@ TEST_F(WindowTest, AfterLoadEveryBackIsShownAndEnabledAndEveryFaceHiddenAndBlank
   EXPECT_EQ(window.playState().gridRows, 5);
 }
 
-TEST_F(WindowTest, CardsAreCopiesOfTheirTemplates) {
+TEST_F(CardLayoutTest, CardsAreCopiesOfTheirTemplates) {
   for (const char* array : {"Label1", "Label2"}) {
     auto* model = window.findChild<window::DesignLabel*>(QStringLiteral("%1(0)").arg(array));
     auto* copy = window.findChild<window::DesignLabel*>(QStringLiteral("%1(33)").arg(array));
@@ -77,12 +92,12 @@ TEST_F(WindowTest, CardsAreCopiesOfTheirTemplates) {
     EXPECT_EQ(copy->alignment(), model->alignment());
     EXPECT_EQ(copy->hasBorder(), model->hasBorder());
     EXPECT_EQ(copy->autoFillBackground(), model->autoFillBackground());
-    EXPECT_DOUBLE_EQ(copy->width(), model->width());
-    EXPECT_DOUBLE_EQ(copy->height(), model->height());
+    EXPECT_DOUBLE_EQ(copy->twips().width, model->twips().width);
+    EXPECT_DOUBLE_EQ(copy->twips().height, model->twips().height);
   }
 }
 
-TEST_F(WindowTest, TemplatesStayHiddenThroughAGame) {
+TEST_F(CardLayoutTest, TemplatesStayHiddenThroughAGame) {
   deal();
   turn(1);
   turn(2);

@@ -76,7 +76,7 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
   }
   auto* label = qobject_cast<window::DesignLabel*>(w);
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->QLabel::text(), QString::fromUtf8(row.text));
+  EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
   EXPECT_EQ(label->autoFillBackground(), row.background.has_value()) << "transparency";
   if (row.background) {
     EXPECT_EQ(label->palette().color(QPalette::Window), *row.background);

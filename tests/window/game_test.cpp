@@ -10,7 +10,7 @@ TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
   deal();
   EXPECT_FALSE(button("Command1")->isEnabled());
   std::set<QString> values;
-  for (int p = 1; p <= 50; ++p) values.insert(face(p)->QLabel::text());
+  for (int p = 1; p <= 50; ++p) values.insert(face(p)->text());
   EXPECT_EQ(values.size(), 25u);
 
   ASSERT_TRUE(tick());

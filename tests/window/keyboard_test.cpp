@@ -1,4 +1,3 @@
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -11,10 +10,11 @@ class KeyboardTest : public WindowTest {
  protected:
   // Large enough for the whole grid, as the game opens maximized; grabs and hit-tests of the
   // window then reach every card.
-  KeyboardTest() {
-    window.resize(800, 600);
-    QObject::connect(&messageBoxGuard, &QTimer::timeout, [this] { closeMessageBoxAndFail(); });
-    messageBoxGuard.start(0);
+  KeyboardTest() { window.resize(800, 600); }
+  // A back that answered although it should not would have raised the warning of a third turn.
+  void TearDown() override {
+    for (const auto& message : messages())
+      ADD_FAILURE() << "a warning was shown: " << message.prompt;
   }
 
   // Deals with Space on the deal button; the focus then moves on to the card grid by itself,
@@ -29,15 +29,6 @@ class KeyboardTest : public WindowTest {
     arrowTo(p);
     ASSERT_EQ(grid()->position(), p);
     press(key);
-  }
-  // A back that answered although it should not could make the message box of a third turn
-  // block the test; the guard closes any such box, from within its own event loop, and fails.
-  QTimer messageBoxGuard;
-  void closeMessageBoxAndFail() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ADD_FAILURE() << "a message box opened: " << box->text().toStdString();
-      box->reject();
-    }
   }
 };
 

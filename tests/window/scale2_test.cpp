@@ -4,7 +4,17 @@
 
 namespace {
 
-TEST_F(WindowTest, WindowRendersAtTwiceItsSizeInDevicePixels) {
+// The run at scale factor 2 (see tests/CMakeLists.txt) is the one these are for.
+class ScaleTwoTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != QLatin1String("2")) {
+      GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+    }
+  }
+};
+
+TEST_F(ScaleTwoTest, WindowRendersAtTwiceItsSizeInDevicePixels) {
   // Qt draws the window at the screen's resolution, not at the design's pixels stretched.
   ASSERT_EQ(window.devicePixelRatio(), 2) << "QT_SCALE_FACTOR=2 took no effect";
   EXPECT_EQ(window.size(), QSize(312, 213)) << "the size stays in device-independent pixels";
@@ -36,7 +46,7 @@ void PrintTo(const TextControl& row, std::ostream* out) {
   *out << row.name;
 }
 
-class SharpTextTest : public WindowTest, public ::testing::WithParamInterface<TextControl> {};
+class SharpTextTest : public ScaleTwoTest, public ::testing::WithParamInterface<TextControl> {};
 
 TEST_P(SharpTextTest, TextIsDrawnAtDeviceResolution) {
   // Glyphs are drawn at the device's resolution, so their edges fall inside the design's pixels.
@@ -59,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SharpTextTest,
                            return name.substr(0, name.find('('));
                          });
 
-TEST_F(WindowTest, FocusMarkIsTwoDevicePixelsPerDesignPixel) {
+TEST_F(ScaleTwoTest, FocusMarkIsTwoDevicePixelsPerDesignPixel) {
   // The focus ring's black and yellow bands are each 2 design pixels, so 4 device pixels, wide.
   window.resize(800, 600);
   press(Qt::Key_Tab);

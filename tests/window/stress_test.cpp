@@ -2,8 +2,6 @@
 // invariants checked after every event. A failure prints its seed and the shortest sequence of
 // events found that still breaks the invariant, ready to replay.
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimerEvent>
 #include <algorithm>
 #include <random>
 #include <set>
@@ -40,25 +38,6 @@ std::string describe(const Event& e) {
   return "?";
 }
 
-// Closes any message box at once and counts it; the game should never need to show one.
-class MessageBoxCloser : public QObject {
- public:
-  MessageBoxCloser() { qApp->installEventFilter(this); }
-  ~MessageBoxCloser() override { qApp->removeEventFilter(this); }
-  int shown = 0;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* box = qobject_cast<QMessageBox*>(object)) {
-        ++shown;
-        QMetaObject::invokeMethod(box, &QMessageBox::accept, Qt::QueuedConnection);
-      }
-    }
-    return false;
-  }
-};
-
 // One game window driven event by event, with what the checker remembers between events.
 class Session {
  public:
@@ -93,7 +72,7 @@ class Session {
   // Empty when every invariant holds; otherwise what broke.
   std::string violation() {
     const play::PlayState& s = driver_.window.playState();
-    if (closer_.shown > 0) return "a warning box was shown";
+    if (!driver_.messages().empty()) return "a warning was shown";
     if (driver_.face(0)->isVisible() || driver_.back(0)->isVisible()) return "template shown";
     int unjudged = 0;
     for (int p = 1; p <= 50; ++p) {
@@ -139,7 +118,7 @@ class Session {
     const int a = before_.firstPos, b = before_.secondPos;
     if (a == b || a < 1 || b < 1 || a > 50 || b > 50) {
       pairError_ = "counted a pair of positions " + str(a) + " and " + str(b);
-    } else if (driver_.face(a)->QLabel::text() != driver_.face(b)->QLabel::text()) {
+    } else if (driver_.face(a)->text() != driver_.face(b)->text()) {
       pairError_ = "counted unequal faces at " + str(a) + " and " + str(b);
     }
     counted_.insert({a, b});
@@ -148,7 +127,6 @@ class Session {
 
   QPushButton* button(int n) { return driver_.button(("Command" + str(n)).c_str()); }
 
-  MessageBoxCloser closer_;
   WindowDriver driver_;
   play::PlayState before_;
   Event lastEvent_{Kind::Tick, 0};

@@ -1,7 +1,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
-#include "style.h"
+#include "message_box.h"
 #include "window_fixture.h"
 
 namespace {

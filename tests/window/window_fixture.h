@@ -6,25 +6,41 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QtTest/QTest>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "card_grid_focus.h"
 #include "design_label.h"
+#include "message_box.h"
 #include "random_source.h"
 #include "tovask.h"
 
+// Takes the window's messages down instead of showing them, so that no test can block on a box.
+class RecordedMessages : public window::MessageBox {
+ public:
+  struct Message {
+    std::string prompt, title;
+  };
+  void show(std::string_view prompt, std::string_view title) override {
+    messages->push_back({std::string(prompt), std::string(title)});
+  }
+  // Shared with the test, which reads what the window, owning the recorder, took down.
+  std::shared_ptr<std::vector<Message>> messages = std::make_shared<std::vector<Message>>();
+};
+
 // The real window, shown offscreen and active, with a deal that depends on nothing but a clock
-// that stands still at `clockReading`. Clicks and key presses go through QTest; ticks are
-// delivered by the test, never by waiting.
+// that stands still at `clockReading`, and its messages recorded. Clicks and key presses go
+// through QTest; ticks are delivered by the test, never by waiting.
 class WindowDriver {
+  // Declared before the window, which takes the recorder, so that it is set first.
+  std::shared_ptr<std::vector<RecordedMessages::Message>> messages_;
+
  public:
   explicit WindowDriver(std::uint64_t clockReading = 7)
-      : window(std::make_unique<play::ClockSeededRandom>([clockReading] { return clockReading; })) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-  }
+      : WindowDriver(clockReading, std::make_unique<RecordedMessages>()) {}
 
   window::DesignLabel* face(int p) { return label("Label1", p); }
   window::DesignLabel* back(int p) { return label("Label2", p); }
@@ -50,11 +66,8 @@ class WindowDriver {
     lateTick();
     return true;
   }
-  // A tick at any moment: a stopped timer's id is -1, like this event's, so it ticks too.
-  void lateTick() {
-    QTimerEvent event(timer()->timerId());
-    QCoreApplication::sendEvent(timer(), &event);
-  }
+  // A tick at any moment, running timer or not: the timer's own signal, emitted now.
+  void lateTick() { QMetaObject::invokeMethod(timer(), "timeout", Qt::DirectConnection); }
   void runOut() {
     while (tick()) {
     }
@@ -91,11 +104,23 @@ class WindowDriver {
   // The other position holding the same number as `p`, read off the faces.
   int partnerOf(int p) {
     for (int q = 1; q <= 50; ++q) {
-      if (q != p && face(q)->QLabel::text() == face(p)->QLabel::text()) return q;
+      if (q != p && face(q)->text() == face(p)->text()) return q;
     }
     return 0;
   }
 
+  const std::vector<RecordedMessages::Message>& messages() const { return *messages_; }
+
+ private:
+  WindowDriver(std::uint64_t clockReading, std::unique_ptr<RecordedMessages> recorder)
+      : messages_(recorder->messages),
+        window(std::make_unique<play::ClockSeededRandom>([clockReading] { return clockReading; }),
+               std::move(recorder)) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+  }
+
+ public:
   tovask window;
 
  private:

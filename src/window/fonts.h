@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+#include "design.h"
+
+namespace window {
+
+// The design's font family, which no Linux desktop has, stands for a Japanese proportional
+// Gothic; these are asked for in its place, in this order.
+inline constexpr const char* kFontStandIns[] = {
+    "MS PGothic", "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic",
+};
+
+// Makes the design's font family resolve to the first stand-in the system has, for the whole
+// application. Call it once the application exists and before the window is built.
+void installFontStandIns();
+
+// The design's family at the size and weight of `font`, without italic, underline or strike-out.
+QFont designFont(FontDesign font);
+
+}  // namespace window

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <map>
+
+#include "design_label.h"
+
+namespace window {
+
+// An indexed array of design labels. Element 0 is the label of the design; the others are created
+// as its copies, beside it, and report their clicks with their index. It holds only the elements
+// that exist; the window owns the labels.
+class DesignLabelArray : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DesignLabelArray(DesignLabel& model);
+
+  // Throws std::out_of_range for an element not created.
+  DesignLabel& element(int index) const;
+  // Creates element `index` (1 or more, not yet present) as a copy of element 0; throws
+  // std::invalid_argument for any other index.
+  DesignLabel& create(int index);
+  // "Label2(7)" for element 7 of Label2.
+  QString elementName(int index) const;
+
+ signals:
+  void clicked(int index);
+
+ private:
+  QString name_;
+  std::map<int, DesignLabel*> labels_;
+};
+
+}  // namespace window

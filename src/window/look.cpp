@@ -1,0 +1,34 @@
+#include "look.h"
+
+#include <QLabel>
+
+#include "fonts.h"
+
+namespace window {
+
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+QColor toColor(Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void applyLook(QWidget& widget, const ControlDesign& design) {
+  QPalette palette = widget.palette();
+  if (design.background) palette.setColor(QPalette::Window, toColor(*design.background));
+  if (design.foreground) {
+    palette.setColor(QPalette::WindowText, toColor(*design.foreground));
+    palette.setColor(QPalette::ButtonText, toColor(*design.foreground));
+  }
+  widget.setPalette(palette);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    label->setAutoFillBackground(design.background.has_value());
+    const Qt::Alignment horizontal =
+        design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+  }
+  widget.setFont(designFont(design.font));
+}
+
+}  // namespace window

@@ -1,0 +1,19 @@
+#include "message_box.h"
+
+#include "look.h"
+
+namespace window {
+
+void ModalMessageBox::show(std::string_view prompt, std::string_view title) {
+  makeMessageBox(prompt, title, parent_)->exec();
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view prompt, std::string_view title,
+                                            QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, toQString(title), toQString(prompt),
+                                           QMessageBox::Ok, parent);
+  box->setWindowModality(Qt::ApplicationModal);
+  return box;
+}
+
+}  // namespace window

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTimer>
+
+#include "bindings.h"
+#include "card_layout.h"
+#include "design_label.h"
+#include "label_array.h"
+#include "message_box.h"
+
+namespace window {
+
+// The widgets that the rules and the card layout drive, as the window has them.
+struct GameWidgets {
+  DesignLabelArray& label1;
+  DesignLabelArray& label2;
+  DesignLabel& label3;
+  DesignLabel& label4;
+  QPushButton& command1;
+  QPushButton& command2;
+  QPushButton& command3;
+  QTimer& timer1;
+};
+
+// The window's controls as the rules and the card layout see them: one binding over each widget.
+class WindowBinding : public LayoutOps {
+ public:
+  WindowBinding(const GameWidgets& widgets, MessageBox& messages);
+
+  LabelArrayBinding& Label1() override { return label1_; }
+  LabelArrayBinding& Label2() override { return label2_; }
+  LabelBinding& Label3() override { return label3_; }
+  LabelBinding& Label4() override { return label4_; }
+  ButtonBinding& Command1() override { return command1_; }
+  ButtonBinding& Command2() override { return command2_; }
+  ButtonBinding& Command3() override { return command3_; }
+  TimerBinding& Timer1() override { return timer1_; }
+  void MsgBox(const std::string& prompt, const std::string& title) override;
+
+ private:
+  LabelArrayBinding label1_, label2_;
+  LabelBinding label3_, label4_;
+  ButtonBinding command1_, command2_, command3_;
+  TimerBinding timer1_;
+  MessageBox& messages_;
+};
+
+}  // namespace window

@@ -1,0 +1,15 @@
+// Widget tests run headless: the offscreen platform is chosen here, before Qt starts. ctest runs
+// them a second time with QT_SCALE_FACTOR=2 in the environment, as a high-DPI desktop has it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "fonts.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  window::installFontStandIns();
+  return RUN_ALL_TESTS();
+}
