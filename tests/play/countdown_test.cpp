@@ -25,14 +25,17 @@ TEST_F(PlayTest, TimeOutLocksTheGameAndOffersPlayAgain) {
   turn(2);
   judge();
   turn(5);
+  turn(7);
+  ASSERT_TRUE(window.command2.enabled) << "two cards wait for the judgement";
   runOut();
   EXPECT_EQ(enabledBackCount(), 0);
-  EXPECT_FALSE(window.command2.enabled);
+  EXPECT_FALSE(window.command2.enabled) << "the judgement is no longer offered";
   EXPECT_TRUE(window.command3.enabled);
   EXPECT_EQ(state.pairCount, 0);
   EXPECT_EQ(window.label3.text(), "1") << "the last count stays shown until play again";
   EXPECT_TRUE(window.faceUp(1));
   EXPECT_TRUE(window.faceUp(5)) << "the time-out leaves every card as it lies";
+  EXPECT_TRUE(window.faceUp(7));
 }
 
 TEST_F(PlayTest, LateTickAfterTheTimeOutChangesNothing) {

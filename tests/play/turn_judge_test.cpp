@@ -19,6 +19,8 @@ TEST_F(PlayTest, FirstTurnShowsOneFaceAndKeepsTheOtherBacksOpen) {
 TEST_F(PlayTest, SecondTurnLocksEveryBackAndOffersTheJudgement) {
   deal();
   turn(7);
+  // The deal has disabled the deal button already; the second turn must disable it itself.
+  window.command1.enabled = true;
   turn(30);
   EXPECT_TRUE(window.faceUp(7));
   EXPECT_TRUE(window.faceUp(30));
@@ -88,15 +90,6 @@ TEST_F(PlayTest, JudgeComparesTheFacesNotTheDeck) {
   turn(3);
   judge();
   EXPECT_EQ(state.pairCount, 1);
-}
-
-TEST_F(PlayTest, MatchedCardsCannotBeTurnedAgain) {
-  deal();
-  turn(1);
-  turn(2);
-  judge();
-  EXPECT_FALSE(window.back(1).visible);
-  EXPECT_FALSE(window.back(2).visible);
 }
 
 // Backs answer clicks only while a countdown runs: before the first deal every face is blank, and

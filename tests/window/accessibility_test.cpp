@@ -54,6 +54,21 @@ TEST_F(WindowTest, CardGridSaysTheCardUnderItsCursorBeforeAndAfterATurn) {
   EXPECT_EQ(spokenName(grid()), "13番のカード、裏向き");
 }
 
+TEST_F(WindowTest, CardGridSaysTheCardAgainWhenTheFocusComesBack) {
+  // The card under the cursor may turn while the focus is elsewhere; coming back, the grid says
+  // it as it lies now.
+  deal();
+  ASSERT_TRUE(tabTo("CardGrid"));
+  arrowTo(12);
+  ASSERT_EQ(spokenName(grid()), "12番のカード、裏向き");
+  turn(12);  // the mouse turns the pair, and the focus goes to the judge button and back
+  turn(partnerOf(12));
+  ASSERT_TRUE(tabTo("Command2"));
+  press(Qt::Key_Space);
+  ASSERT_EQ(focused(), "CardGrid");
+  EXPECT_EQ(spokenName(grid()), "12番のカード、表向き、" + face(12)->text());
+}
+
 TEST_F(WindowTest, BoxesSayWhatTheyCountAndFollowTheirText) {
   // The time and pair-count boxes are named by the label beside them and their current text.
   EXPECT_EQ(spokenName(single("Label4")), "残り時間");

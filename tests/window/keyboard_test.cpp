@@ -7,7 +7,7 @@ namespace {
 
 // A keyboard player sees the window as its tab stops and the grid's cursor.
 class KeyboardTest : public WindowTest {
- protected:
+ public:
   // Large enough for the whole grid, as the game opens maximized; grabs and hit-tests of the
   // window then reach every card.
   KeyboardTest() { window.resize(800, 600); }
@@ -102,40 +102,49 @@ TEST_P(TurnKeyTest, KeyOnABackIsTheMouseClickOnIt) {
 INSTANTIATE_TEST_SUITE_P(Keys, TurnKeyTest,
                          ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
 
-TEST_F(KeyboardTest, KeyOnAHiddenBackDoesNothing) {
-  // Once turned, a back is hidden, and pressing on its place again clicks nothing.
-  dealByKey();
-  turnByKey(14);
-  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
-  press(Qt::Key_Space);
-  press(Qt::Key_Return);
-  EXPECT_EQ(clicks.count(), 0);
-  EXPECT_EQ(window.playState().turnCount, 1);
+// A key on a back that cannot turn clicks nothing: a back hidden by its turn, every back locked
+// while two cards wait for the judgement, and every back locked by the time-out.
+struct DeadKey {
+  const char* name;
+  void (*prepare)(KeyboardTest&);
+  int position;
+  Qt::Key key;
+};
+
+void PrintTo(const DeadKey& row, std::ostream* out) {
+  *out << row.name;
 }
 
-TEST_F(KeyboardTest, KeyOnABackLockedByTwoTurnedCardsDoesNothing) {
-  // With two cards waiting for the judgement every back is disabled and ignores the keyboard.
+class DeadKeyTest : public KeyboardTest, public ::testing::WithParamInterface<DeadKey> {};
+
+TEST_P(DeadKeyTest, KeyOnABackThatCannotTurnDoesNothing) {
+  const DeadKey& row = GetParam();
   dealByKey();
-  turnByKey(1);
-  turnByKey(2);
-  ASSERT_FALSE(back(3)->isEnabled());
+  row.prepare(*this);
+  const int turnsBefore = window.playState().turnCount;
+  const bool faceUpBefore = faceUp(row.position);
   QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
-  turnByKey(3);
+  turnByKey(row.position, row.key);
   EXPECT_EQ(clicks.count(), 0);
-  EXPECT_TRUE(faceDown(3));
-  EXPECT_EQ(window.playState().turnCount, 2);
+  EXPECT_EQ(faceUp(row.position), faceUpBefore);
+  EXPECT_EQ(window.playState().turnCount, turnsBefore);
 }
 
-TEST_F(KeyboardTest, KeyOnABackLockedByTheTimeOutDoesNothing) {
-  // When the time runs out the backs are disabled where they lie, and keys click none of them.
-  dealByKey();
-  runOut();
-  ASSERT_FALSE(back(8)->isEnabled());
-  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
-  turnByKey(8, Qt::Key_Return);
-  EXPECT_EQ(clicks.count(), 0);
-  EXPECT_TRUE(faceDown(8));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Backs, DeadKeyTest,
+    ::testing::Values(DeadKey{"HiddenByItsTurnSpace", [](KeyboardTest& t) { t.turnByKey(14); }, 14,
+                              Qt::Key_Space},
+                      DeadKey{"HiddenByItsTurnReturn", [](KeyboardTest& t) { t.turnByKey(14); }, 14,
+                              Qt::Key_Return},
+                      DeadKey{"LockedByTwoTurnedCards",
+                              [](KeyboardTest& t) {
+                                t.turnByKey(1);
+                                t.turnByKey(2);
+                              },
+                              3, Qt::Key_Space},
+                      DeadKey{"LockedByTheTimeOut", [](KeyboardTest& t) { t.runOut(); }, 8,
+                              Qt::Key_Return}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The colour of the point 3 pixels inside the top left corner of `card`, where the focus mark's
 // yellow ring lies and otherwise the card's own colour.
@@ -190,6 +199,36 @@ TEST_P(MouseThroughGridTest, ClickOnTheWindowReachesTheBackUnderTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, MouseThroughGridTest, ::testing::Values(1, 10, 23, 41, 50));
+
+// A matched pair stays face up until play again: neither the mouse nor the keyboard turns either
+// card of it again, so it can never be counted twice.
+class MatchedPairTest : public KeyboardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MatchedPairTest, CannotBeTurnedAgain) {
+  const bool byKey = GetParam();
+  dealByKey();
+  const int partner = partnerOf(1);
+  turn(1);
+  turn(partner);
+  judge();
+  ASSERT_EQ(single("Label3")->text(), "1");
+  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  for (const int p : {1, partner}) {
+    if (byKey) {
+      turnByKey(p);
+    } else {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, face(p)->geometry().center());
+    }
+  }
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_EQ(window.playState().turnCount, 0);
+  EXPECT_TRUE(faceUp(1));
+  EXPECT_TRUE(faceUp(partner));
+  EXPECT_FALSE(button("Command2")->isEnabled()) << "nothing waits for a judgement";
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MatchedPairTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByKey" : "ByMouse"; });
 
 TEST_F(KeyboardTest, WholeGameIsPlayedWithTheKeyboardAlone) {
   // Deal, turn, judge, time-out and play again, each reached and pressed by keys only.

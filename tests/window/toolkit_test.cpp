@@ -28,38 +28,61 @@ TEST_F(WindowTest, DealArmsTheTimerForOneTickASecondAndTheTimeOutStopsIt) {
   EXPECT_EQ(ticks.count(), 0);
 }
 
-// A hidden or a disabled back delivers no click; a shown and enabled one delivers its position.
-TEST_F(WindowTest, ClickReachesTheHandlerWithItsPosition) {
-  deal();
-  turn(37);
-  EXPECT_EQ(window.playState().firstPos, 37);
-  EXPECT_EQ(window.playState().turnCount, 1);
+// A mouse gesture on a back during a countdown: only a left click, or the first click of a double
+// click, on a back that is shown and enabled reaches the handler, with the back's position.
+struct Gesture {
+  const char* name;
+  void (*prepare)(WindowDriver&);
+  void (*gesture)(WindowDriver&, QWidget* back);
+  int position;
+  int turnCount;  // after the gesture
+  bool faceUp;    // the card at `position`, after the gesture
+};
+
+void PrintTo(const Gesture& row, std::ostream* out) {
+  *out << row.name;
 }
 
-TEST_F(WindowTest, DisabledBackDeliversNoClick) {
-  deal();
-  turn(1);
-  turn(3);
-  ASSERT_FALSE(back(5)->isEnabled());
-  turn(5);
-  EXPECT_EQ(window.playState().turnCount, 2);
-  EXPECT_TRUE(faceDown(5));
+void leftClick(WindowDriver& driver, QWidget* back) {
+  driver.click(back);
 }
 
-TEST_F(WindowTest, HiddenBackDeliversNoClick) {
+class GestureTest : public WindowTest, public ::testing::WithParamInterface<Gesture> {};
+
+TEST_P(GestureTest, OnlyAClickOnAShownEnabledBackTurnsIt) {
+  const Gesture& row = GetParam();
   deal();
-  turn(9);
-  // A click that lands where the hidden back lay goes to no back.
-  QTest::mouseClick(back(9), Qt::LeftButton);
-  EXPECT_EQ(window.playState().turnCount, 1);
+  row.prepare(*this);
+  row.gesture(*this, back(row.position));
+  EXPECT_EQ(window.playState().turnCount, row.turnCount);
+  EXPECT_EQ(faceUp(row.position), row.faceUp);
+  if (row.turnCount == 1 && row.faceUp) EXPECT_EQ(window.playState().firstPos, row.position);
 }
 
-TEST_F(WindowTest, DoubleClickOnABackCountsAsOneClick) {
-  deal();
-  doubleClick(back(20));
-  EXPECT_EQ(window.playState().turnCount, 1);
-  EXPECT_TRUE(faceUp(20));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Backs, GestureTest,
+    ::testing::Values(
+        Gesture{"ClickOnAShownBack", [](WindowDriver&) {}, leftClick, 37, 1, true},
+        Gesture{"ClickOnABackLockedByTwoTurns",
+                [](WindowDriver& d) {
+                  d.turn(1);
+                  d.turn(3);
+                },
+                leftClick, 5, 2, false},
+        // A click that lands where the hidden back lay goes to no back.
+        Gesture{"ClickOnAHiddenBack", [](WindowDriver& d) { d.turn(9); }, leftClick, 9, 1, true},
+        Gesture{"DoubleClickOnABack", [](WindowDriver&) {},
+                [](WindowDriver& d, QWidget* back) { d.doubleClick(back); }, 20, 1, true},
+        Gesture{"PressOnABackAndReleaseElsewhere", [](WindowDriver&) {},
+                [](WindowDriver&, QWidget* back) {
+                  QTest::mousePress(back, Qt::LeftButton);
+                  QTest::mouseRelease(back, Qt::LeftButton, {}, QPoint(-5, -5));
+                },
+                20, 0, false},
+        Gesture{"RightClick", [](WindowDriver&) {},
+                [](WindowDriver&, QWidget* back) { QTest::mouseClick(back, Qt::RightButton); }, 20,
+                0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A back that stays shown through a double click delivers one click, not two: the press that
 // starts the double click is no new click.
@@ -68,19 +91,6 @@ TEST_F(WindowTest, DoubleClickDeliversOneClickFromAShownBack) {
   doubleClick(back(20));
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_TRUE(faceDown(20)) << "before the first deal the click turns nothing";
-}
-
-TEST_F(WindowTest, PressOnOneBackAndReleaseElsewhereIsNoClick) {
-  deal();
-  QTest::mousePress(back(20), Qt::LeftButton);
-  QTest::mouseRelease(back(20), Qt::LeftButton, {}, QPoint(-5, -5));
-  EXPECT_EQ(window.playState().turnCount, 0);
-}
-
-TEST_F(WindowTest, RightClickTurnsNothing) {
-  deal();
-  QTest::mouseClick(back(20), Qt::RightButton);
-  EXPECT_EQ(window.playState().turnCount, 0);
 }
 
 TEST_F(WindowTest, DisabledButtonDeliversNoClick) {
