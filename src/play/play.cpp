@@ -46,6 +46,22 @@ void fillDeck(PlayState& state, RandomSource& random) {
   }
 }
 
+// The end of a game, at the time-out or with the last pair found. Label4 keeps the seconds that
+// were left and Label3 the pairs found, for the player to read; play again is offered, with the
+// keyboard focus on it.
+void endGame(PlayState& state, WindowOps& window) {
+  window.Command2().setEnabled(false);
+  window.Command3().setEnabled(true);
+  window.Timer1().setEnabled(false);
+  window.Timer1().setInterval(0);
+  state.timeLeft = 0;
+  state.pairCount = 0;
+  // A pair left waiting for its judgement is dropped, so the next game starts with a first turn.
+  state.turnCount = 0;
+  setBacksEnabled(window, false);
+  window.Command3().setFocus();
+}
+
 }  // namespace
 
 std::string decimalText(std::int16_t value) {
@@ -102,28 +118,29 @@ void Judge(PlayState& state, WindowOps& window) {
   }
   window.Command1().setEnabled(false);
   window.Command2().setEnabled(false);
-  setBacksEnabled(window, true);
   state.turnCount = 0;
+  // With every pair found there is nothing left to turn: the game ends now, not at the time-out.
+  if (state.pairCount >= kValueCount) {
+    endGame(state, window);
+  } else {
+    setBacksEnabled(window, true);
+  }
 }
 
 void Tick(PlayState& state, WindowOps& window) {
   if (state.timeLeft <= 0) return;  // the countdown has ended; a late tick changes nothing
   --state.timeLeft;
   window.Label4().setText(decimalText(state.timeLeft));
-  if (state.timeLeft > 0) return;
-  window.Command2().setEnabled(false);
-  window.Command3().setEnabled(true);
-  window.Timer1().setEnabled(false);
-  window.Timer1().setInterval(0);
-  state.pairCount = 0;
-  // A pair left waiting for its judgement is dropped, so the next game starts with a first turn.
-  state.turnCount = 0;
-  setBacksEnabled(window, false);
+  if (state.timeLeft == 0) endGame(state, window);
 }
 
 void PlayAgain(PlayState& state, WindowOps& window) {
   window.Command1().setEnabled(true);
+  window.Command1().setFocus();
+  // Offered again only at the next end of a game, so that a game's pairs are counted once.
+  window.Command3().setEnabled(false);
   window.Label3().setText("");
+  state.pairCount = 0;
   // Every card goes face down, so a turned card can neither wait for judgement nor pair with
   // itself in the next game.
   state.turnCount = 0;

@@ -46,10 +46,13 @@ ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(monotonicNanoseconds)
 ClockSeededRandom::ClockSeededRandom(Clock clock)
     : clock_(std::move(clock)), state_(mix(clock_() + kGolden)) {}
 
-// One multiplication spreads the reading's low bits, where it changes, over the word; next()
-// mixes the whole state anyway.
+// The reading is added to the state as an even step: with the odd step that every draw adds, the
+// state then moves by an odd amount per draw whatever the reading, so even a clock that stands
+// still leaves the full period of 2^64 states, each mixed into a different value. (XOR-ing the
+// reading in could send the state back where it was after a couple of draws.) The multiplication
+// spreads the reading's low bits, where it changes, over the word.
 void ClockSeededRandom::reseedFromClock() {
-  state_ ^= clock_() * 0xd6e8feb86659fd93ULL;
+  state_ += clock_() * (0xd6e8feb86659fd93ULL << 1);
 }
 
 float ClockSeededRandom::next() {

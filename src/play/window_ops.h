@@ -29,6 +29,8 @@ class PushButton {
  public:
   virtual ~PushButton() = default;
   virtual void setEnabled(bool enabled) = 0;
+  // Gives the button the keyboard focus, so that Space presses it next.
+  virtual void setFocus() = 0;
 };
 
 // Ticks every interval while enabled with a non-zero interval; with interval 0 it never ticks.

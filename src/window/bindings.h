@@ -46,6 +46,7 @@ class ButtonBinding : public play::PushButton {
  public:
   explicit ButtonBinding(QPushButton& button) : button_(button) {}
   void setEnabled(bool enabled) override { button_.setEnabled(enabled); }
+  void setFocus() override { button_.setFocus(); }
 
  private:
   QPushButton& button_;

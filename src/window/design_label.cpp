@@ -1,7 +1,9 @@
 #include "design_label.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <cmath>
 
 #include "frame.h"
@@ -71,6 +73,7 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
 
 void DesignLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
+  lastPress_ = Press{event->timestamp(), event->globalPosition()};
   event->accept();
 }
 
@@ -83,11 +86,28 @@ void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
   click();
 }
 
-// The first press and release of a double click already made one click; the second press of the
-// pair starts none.
+// Qt turns a press that comes soon and close after the previous one into a double click, on
+// whichever widget it lands. Only if that previous press was on this label, by Qt's own measure of
+// time and distance, is it a double click on it, whose second press starts no click; a quick press
+// that landed here after a press on the label next door is a press of its own.
 void DesignLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  pressed_ = false;
-  event->accept();
+  if (pairsWithLastPress(*event)) {
+    pressed_ = false;
+    lastPress_.reset();
+    event->accept();
+  } else {
+    mousePressEvent(event);
+  }
+}
+
+bool DesignLabel::pairsWithLastPress(const QMouseEvent& event) const {
+  if (!lastPress_) return false;
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPointF apart = event.globalPosition() - lastPress_->global;
+  const int distance = hints->mouseDoubleClickDistance();
+  return event.timestamp() - lastPress_->timestamp <=
+             static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+         qAbs(apart.x()) <= distance && qAbs(apart.y()) <= distance;
 }
 
 }  // namespace window

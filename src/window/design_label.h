@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointF>
 #include <functional>
+#include <optional>
 
 #include "design.h"
 
 namespace window {
 
 // A label placed in twips, as the design gives it. It delivers a click (press and release of the
-// left button inside it) only while shown and enabled; a double click adds no second click.
+// left button inside it) only while shown and enabled; a double click on it adds no second click.
 class DesignLabel : public QLabel {
   Q_OBJECT
 
@@ -43,12 +45,21 @@ class DesignLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  struct Press {
+    quint64 timestamp;
+    QPointF global;
+  };
+
   void placeInPixels();
   void applyAccessibleName();
+  // Whether `event`, which Qt calls a double click, is the second press of a pair whose first
+  // press was on this label.
+  bool pairsWithLastPress(const QMouseEvent& event) const;
 
   TwipsRect twips_;
   bool border_;
   bool pressed_ = false;
+  std::optional<Press> lastPress_;
   std::function<QString(const QString& text)> naming_;
 };
 

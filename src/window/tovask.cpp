@@ -44,6 +44,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
   window::ArrangeCards(state_, binding_);
   nameForScreenReaders();
   setUpKeyboard();
+  keepEveryControlInView();
   connectEvents();
 }
 
@@ -88,6 +89,15 @@ void tovask::setUpKeyboard() {
   setTabOrder(&widgets_.command2, &widgets_.command3);
   setTabOrder(&widgets_.command3, cardGrid_);
   widgets_.command1.setFocus();
+}
+
+// The window opens maximized, but restored, its design's size would cut off most of the game.
+// It never becomes smaller than what holds every control, with a margin on the right and at the
+// bottom as wide as the space left of the cards.
+void tovask::keepEveryControlInView() {
+  const QRect controls = childrenRect();
+  const int margin = cardGrid_->geometry().left();
+  setMinimumSize(controls.right() + 1 + margin, controls.bottom() + 1 + margin);
 }
 
 void tovask::connectEvents() {

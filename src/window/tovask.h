@@ -32,6 +32,7 @@ class tovask : public QWidget {
   void applyWindowDesign();
   void nameForScreenReaders();
   void setUpKeyboard();
+  void keepEveryControlInView();
   void connectEvents();
 
   play::PlayState state_;

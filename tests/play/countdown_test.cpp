@@ -19,24 +19,60 @@ TEST_F(PlayTest, CountdownShowsFiftyNineDownToZero) {
   EXPECT_EQ(window.timer1.interval, 0);
 }
 
-TEST_F(PlayTest, TimeOutLocksTheGameAndOffersPlayAgain) {
+// A game ends at the time-out, or at once when its last pair is found: the judgement, the timer
+// and every back stop, play again is offered with the keyboard focus on it, and the next game
+// starts from a first turn and a count of 0. The boxes keep what the player reads: the seconds
+// left and the pairs found.
+struct Ending {
+  const char* name;
+  int pairsFound;  // 25: the game ends with the last judgement
+  const char* secondsShown;
+  const char* pairsShown;
+};
+
+void PrintTo(const Ending& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EndingTest : public PlayTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, LocksTheGameAndOffersPlayAgain) {
+  const Ending& row = GetParam();
   deal();
-  turn(1);
-  turn(2);
-  judge();
-  turn(5);
-  turn(7);
-  ASSERT_TRUE(window.command2.enabled) << "two cards wait for the judgement";
-  runOut();
+  tick(5);
+  for (int v = 1; v <= row.pairsFound; ++v) {
+    turn(2 * v - 1);
+    turn(2 * v);
+    judge();
+  }
+  if (state.timeLeft > 0) {
+    turn(49);
+    turn(47);
+    ASSERT_TRUE(window.command2.enabled) << "two cards wait for the judgement";
+    runOut();
+  }
   EXPECT_EQ(enabledBackCount(), 0);
   EXPECT_FALSE(window.command2.enabled) << "the judgement is no longer offered";
   EXPECT_TRUE(window.command3.enabled);
+  EXPECT_EQ(window.command3.focusGiven, 1);
+  EXPECT_FALSE(window.timer1.enabled);
+  EXPECT_EQ(window.timer1.interval, 0);
   EXPECT_EQ(state.pairCount, 0);
-  EXPECT_EQ(window.label3.text(), "1") << "the last count stays shown until play again";
-  EXPECT_TRUE(window.faceUp(1));
-  EXPECT_TRUE(window.faceUp(5)) << "the time-out leaves every card as it lies";
-  EXPECT_TRUE(window.faceUp(7));
+  EXPECT_EQ(state.turnCount, 0);
+  EXPECT_EQ(window.label4.text(), row.secondsShown);
+  EXPECT_EQ(window.label3.text(), row.pairsShown) << "the last count stays shown until play again";
+  EXPECT_TRUE(window.faceUp(49)) << "the end leaves every card as it lies";
+  tick();
+  EXPECT_EQ(window.label4.text(), row.secondsShown) << "a late tick changes nothing";
+  turn(50);
+  EXPECT_EQ(state.turnCount, 0) << "no turn after the end";
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, EndingTest,
+                         ::testing::Values(Ending{"TimeOutWithAPairFound", 1, "0", "1"},
+                                           Ending{"TimeOutWithNoPairFound", 0, "0", ""},
+                                           Ending{"AllPairsFound", 25, "55", "25"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, LateTickAfterTheTimeOutChangesNothing) {
   deal();
@@ -97,29 +133,53 @@ TEST_F(PlayTest, PlayAgainTurnsEveryCardDown) {
   for (int p = 1; p <= kCardCount; ++p) EXPECT_TRUE(window.faceDown(p)) << p;
   EXPECT_EQ(enabledBackCount(), kCardCount);
   EXPECT_TRUE(window.command1.enabled);
-  EXPECT_TRUE(window.command3.enabled) << "play again stays available";
+  EXPECT_EQ(window.command1.focusGiven, 1) << "Space deals next";
   EXPECT_EQ(window.label3.text(), "");
   EXPECT_EQ(window.label4.text(), "0") << "the last time stays until the next deal's first tick";
   EXPECT_EQ(window.face(1).text(), "1") << "faces keep their numbers until the next deal";
 }
 
-TEST_F(PlayTest, PlayAgainDuringTheCountdownKeepsTheClockAndTheCount) {
+// Play again is offered from the end of a game until it is pressed, and no longer: pressed
+// during a countdown it could turn found pairs face down to be counted again, or start a new
+// countdown on top of the old count.
+TEST_F(PlayTest, PlayAgainIsOfferedOnlyFromTheEndOfAGameUntilPressed) {
+  EXPECT_FALSE(window.command3.enabled) << "not before the first game ends";
+  deal();
+  runOut();
+  ASSERT_TRUE(window.command3.enabled);
+  playAgain();
+  EXPECT_FALSE(window.command3.enabled);
   deal();
   turn(1);
   turn(2);
   judge();
-  tick(10);
-  playAgain();
-  EXPECT_TRUE(window.timer1.ticking());
-  EXPECT_EQ(state.timeLeft, 50);
-  EXPECT_EQ(state.pairCount, 1);
-  EXPECT_TRUE(window.faceDown(1));
-  turn(3);
-  turn(4);
-  judge();
-  EXPECT_EQ(window.label3.text(), "2") << "the next match counts on";
+  for (int second = 1; second < play::kSecondsPerGame; ++second) {
+    tick();
+    ASSERT_FALSE(window.command3.enabled) << "during the countdown, second " << second;
+  }
   tick();
-  EXPECT_EQ(window.label4.text(), "49");
+  EXPECT_TRUE(window.command3.enabled) << "offered again at the time-out";
+}
+
+// Each game counts its pairs from 0, however many the game before found.
+TEST_F(PlayTest, EveryGameCountsFromZero) {
+  deal();
+  for (int v = 1; v <= 3; ++v) {
+    turn(2 * v - 1);
+    turn(2 * v);
+    judge();
+  }
+  ASSERT_EQ(window.label3.text(), "3");
+  runOut();
+  playAgain();
+  EXPECT_EQ(state.pairCount, 0);
+  deal();
+  turn(1);
+  turn(2);
+  judge();
+  EXPECT_EQ(window.label3.text(), "1");
+  playAgain();  // a direct call: mid-countdown the button is disabled
+  EXPECT_EQ(state.pairCount, 0);
 }
 
 TEST_F(PlayTest, GameAfterGameHasNoDeadEnd) {
@@ -131,7 +191,7 @@ TEST_F(PlayTest, GameAfterGameHasNoDeadEnd) {
       judge();
     }
     EXPECT_EQ(window.label3.text(), "25");
-    runOut();
+    ASSERT_TRUE(window.command3.enabled) << "the last pair ends the game";
     playAgain();
   }
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "play_fixture.h"
@@ -48,19 +49,40 @@ TEST_F(PlayTest, DealPlacesTwentyFivePairsAndArmsTheCountdown) {
   EXPECT_EQ(enabledBackCount(), kCardCount);
 }
 
-// The clock-seeded source keeps varying while its clock stands still, so a deal still ends.
+// A random source that gives up, by throwing, after `limit` draws: a deal caught in a cycle of
+// values it cannot place fails the test instead of hanging it.
+class DrawLimit : public play::RandomSource {
+ public:
+  DrawLimit(play::RandomSource& source, int limit) : source_(source), left_(limit) {}
+  void reseedFromClock() override { source_.reseedFromClock(); }
+  float next() override {
+    if (left_-- <= 0) throw std::runtime_error("the deal drew without end");
+    return source_.next();
+  }
+
+ private:
+  play::RandomSource& source_;
+  int left_;
+};
+
+// The clock-seeded source keeps varying while its clock stands still, whatever the reading, so a
+// deal still ends. 3463755963560253285 once sent the generator round a cycle of two draws.
 class FrozenClockDeal : public PlayTest, public ::testing::WithParamInterface<std::uint64_t> {};
 
 TEST_P(FrozenClockDeal, StillPlacesEveryPair) {
   play::ClockSeededRandom frozen([reading = GetParam()] { return reading; });
   for (int game = 0; game < 20; ++game) {
-    play::Deal(state, window, frozen);
+    DrawLimit limited(frozen, 100'000);
+    ASSERT_NO_THROW(play::Deal(state, window, limited)) << "game " << game;
     expectTwentyFivePairs(state, window);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockReadings, FrozenClockDeal,
-                         ::testing::Values(0u, 1u, 1'700'000'000'000'000'000u, UINT64_MAX));
+                         ::testing::Values(0u, 1u, 2u, 3'463'755'963'560'253'285u,
+                                           1'700'000'000'000'000'000u, (1ull << 32) - 1, 1ull << 32,
+                                           (1ull << 32) + 1, (1ull << 63) - 1, 1ull << 63,
+                                           (1ull << 63) + 1, UINT64_MAX - 1, UINT64_MAX));
 
 // Real games, with the real clock, deal differently each time and from one window to the next.
 TEST_F(PlayTest, ClockSeededDealsDiffer) {
@@ -166,17 +188,15 @@ TEST_F(PlayTest, DealDuringARunningCountdownStartsItAgain) {
   EXPECT_EQ(window.label4.text(), "59");
 }
 
-TEST_F(PlayTest, DealKeepsPairCountAndButtons) {
+TEST_F(PlayTest, DealLeavesTheCountAndTheOtherButtons) {
   deal();
   turn(1);
   turn(2);
   judge();
-  playAgain();
-  window.command3.enabled = true;
-  deal();
+  deal();  // a direct call: the deal button is disabled during a countdown
   EXPECT_EQ(state.pairCount, 1);
-  EXPECT_EQ(window.label3.text(), "");
-  EXPECT_TRUE(window.command3.enabled);
+  EXPECT_EQ(window.label3.text(), "1");
+  EXPECT_FALSE(window.command3.enabled);
   EXPECT_FALSE(window.command2.enabled);
 }
 

@@ -28,7 +28,9 @@ struct LabelArray : play::LabelArray {
 
 struct Button : play::PushButton {
   bool enabled = true;
+  int focusGiven = 0;  // how often the rules gave it the keyboard focus
   void setEnabled(bool e) override { enabled = e; }
+  void setFocus() override { ++focusGiven; }
 };
 
 struct Timer : play::Timer {

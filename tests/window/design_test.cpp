@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
+#include <QSet>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -140,10 +142,49 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_EQ(window.windowTitle(), "Form1");
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 255, 255));
   EXPECT_TRUE(window.autoFillBackground());
-  EXPECT_EQ(window.size(), QSize(312, 213)) << "4680 x 3195 twips";
+  // The design's restored size, 4680 x 3195 twips (312 x 213 pixels), would cut off most of the
+  // game: the window never becomes smaller than the controls, which reach 777 x 553, with a
+  // margin as wide as the 65 pixels left of the cards.
+  EXPECT_EQ(window.minimumSize(), QSize(777 + 65, 553 + 65));
+  window.resize(312, 213);
+  EXPECT_EQ(window.size(), window.minimumSize());
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+  }
   EXPECT_EQ(window.font().family(), "ＭＳ Ｐゴシック");
   EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 18);
   EXPECT_TRUE(window.font().bold());
+}
+
+// The window's icon is a group of three images, 32 x 32 in 2 colours, 32 x 32 in 16 colours and
+// 16 x 16 in 16 colours, and the window offers both sizes to the desktop.
+TEST(WindowDesign, WindowIconHoldsTheThreeImages) {
+  tovask window;
+  const QList<QSize> sizes = window.windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+
+  QImageReader reader(QStringLiteral(":/tovask.ico"));
+  ASSERT_EQ(reader.imageCount(), 3);
+  // The fewest colours tell the 16-colour images from a 2-colour one.
+  const struct {
+    QSize size;
+    int colours, fewest;
+  } images[] = {{{32, 32}, 2, 2}, {{32, 32}, 16, 3}, {{16, 16}, 16, 3}};
+  for (const auto& expected : images) {
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), expected.size);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        // The transparency mask is no colour of the image's own.
+        if (qAlpha(image.pixel(x, y)) != 0) colours.insert(image.pixel(x, y));
+      }
+    }
+    EXPECT_LE(colours.size(), expected.colours) << expected.colours << "-colour image";
+    EXPECT_GE(colours.size(), expected.fewest) << expected.colours << "-colour image";
+    reader.jumpToNextImage();
+  }
 }
 
 TEST(WindowDesign, TabOrderRunsThroughTheThreeButtonsThenTheCardGrid) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-// A whole game through the real widgets: the player finds every pair, the clock runs out, and
+// A whole game through the real widgets: the player finds every pair, which ends the game, and
 // play again prepares the next game.
 TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
   deal();
@@ -39,11 +39,11 @@ TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
   }
   EXPECT_EQ(found, 25);
   for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceUp(p)) << p;
-  EXPECT_EQ(single("Label4")->text(), "34");
-
-  runOut();
-  EXPECT_EQ(single("Label4")->text(), "0");
+  // The last pair ended the game at once: the clock stopped with the seconds left, the score.
+  EXPECT_FALSE(timer()->isActive());
+  EXPECT_EQ(single("Label4")->text(), "35");
   EXPECT_TRUE(button("Command3")->isEnabled());
+  EXPECT_EQ(focused(), "Command3");
   EXPECT_FALSE(button("Command2")->isEnabled());
   EXPECT_EQ(single("Label3")->text(), "25") << "the last count stays until play again";
 
@@ -64,6 +64,7 @@ TEST_F(WindowTest, TimeOutLocksTheCardsWhereTheyLie) {
   turn(4);
   runOut();
   EXPECT_TRUE(faceUp(4));
+  EXPECT_EQ(focused(), "Command3") << "Space plays again";
   for (int p = 1; p <= 50; ++p) EXPECT_FALSE(back(p)->isEnabled()) << p;
   turn(5);
   EXPECT_TRUE(faceDown(5));
@@ -77,8 +78,9 @@ TEST_F(WindowTest, TimeOutLocksTheCardsWhereTheyLie) {
   EXPECT_EQ(single("Label3")->text(), "1");
 }
 
-// Play again stays available after the first time-out, so it can be pressed mid-game.
-TEST_F(WindowTest, PlayAgainMidGameKeepsTheClockRunning) {
+// After the first game, play again is no longer there to press in the middle of the next one: a
+// found pair stays face up and counted once, and the clock cannot be started over.
+TEST_F(WindowTest, PlayAgainCannotBePressedMidGame) {
   deal();
   runOut();
   playAgain();
@@ -86,16 +88,22 @@ TEST_F(WindowTest, PlayAgainMidGameKeepsTheClockRunning) {
   for (int i = 0; i < 10; ++i) tick();
   turn(1);
   turn(partnerOf(1));
+  judge();
+  ASSERT_EQ(single("Label3")->text(), "1");
+  EXPECT_FALSE(button("Command3")->isEnabled());
   playAgain();
-  EXPECT_FALSE(button("Command2")->isEnabled()) << "the waiting pair is dropped";
-  EXPECT_TRUE(faceDown(1));
-  EXPECT_TRUE(timer()->isActive());
+  EXPECT_TRUE(faceUp(1)) << "the found pair stays face up";
+  EXPECT_FALSE(button("Command1")->isEnabled()) << "no new deal, no new countdown";
   tick();
   EXPECT_EQ(single("Label4")->text(), "49");
-  turn(1);
-  turn(partnerOf(1));
-  judge();
   EXPECT_EQ(single("Label3")->text(), "1");
+}
+
+// The real timer, once: a deal and a little over a second of the real event loop show 59.
+TEST_F(WindowTest, RealTimerTicksOnceASecond) {
+  deal();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !single("Label4")->text().isEmpty(); }, 5000));
+  EXPECT_EQ(single("Label4")->text(), "59");
 }
 
 }  // namespace

@@ -260,12 +260,11 @@ TEST_F(KeyboardTest, WholeGameIsPlayedWithTheKeyboardAlone) {
   EXPECT_EQ(found, 25);
   for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceUp(p)) << p;
 
-  runOut();
-  ASSERT_TRUE(tabTo("Command3"));
+  ASSERT_EQ(focused(), "Command3") << "the last pair ends the game; Space plays again";
   press(Qt::Key_Space);
   for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceDown(p)) << p;
 
-  ASSERT_TRUE(tabTo("Command1"));
+  ASSERT_EQ(focused(), "Command1") << "and Space deals next";
   press(Qt::Key_Space);
   EXPECT_TRUE(timer()->isActive()) << "the next game is dealt";
   turnByKey(50);

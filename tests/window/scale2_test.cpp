@@ -17,10 +17,10 @@ class ScaleTwoTest : public WindowTest {
 TEST_F(ScaleTwoTest, WindowRendersAtTwiceItsSizeInDevicePixels) {
   // Qt draws the window at the screen's resolution, not at the design's pixels stretched.
   ASSERT_EQ(window.devicePixelRatio(), 2) << "QT_SCALE_FACTOR=2 took no effect";
-  EXPECT_EQ(window.size(), QSize(312, 213)) << "the size stays in device-independent pixels";
+  EXPECT_EQ(window.size(), QSize(842, 618)) << "the size stays in device-independent pixels";
   const QImage image = window.grab().toImage();
   EXPECT_EQ(image.devicePixelRatio(), 2);
-  EXPECT_EQ(image.size(), QSize(624, 426));
+  EXPECT_EQ(image.size(), QSize(1684, 1236));
 }
 
 // True if the image is made of 2x2 blocks of one colour each, as a picture drawn at half the

@@ -45,6 +45,8 @@ class Session {
 
   void apply(const Event& e) {
     before_ = driver_.window.playState();
+    judgeOffered_ = button(2)->isEnabled();
+    playAgainOffered_ = button(3)->isEnabled();
     lastEvent_ = e;
     switch (e.kind) {
       case Kind::ClickFace:
@@ -101,28 +103,46 @@ class Session {
  private:
   static std::string str(int n) { return std::to_string(n); }
 
+  // The count grows by one only when a judgement finds a pair not counted before in this game,
+  // never beyond 25, and goes back to 0 only when a game ends or play again is pressed.
   void followCounts() {
     const play::PlayState& s = driver_.window.playState();
-    const bool judged = lastEvent_.kind == Kind::ClickButton && lastEvent_.index == 2;
-    const bool playAgain = lastEvent_.kind == Kind::ClickButton && lastEvent_.index == 3;
-    if (playAgain && button(3)->isEnabled()) {
+    const bool judged = isClickOn(2) && judgeOffered_;
+    const bool playedAgain = isClickOn(3) && playAgainOffered_;
+    const bool ended = !playAgainOffered_ && button(3)->isEnabled();
+    if (playedAgain) {
       counted_.clear();
       shownCount_.clear();
     }
-    if (s.pairCount == before_.pairCount) return;
-    if (s.pairCount == 0 && before_.timeLeft == 1 && s.timeLeft == 0) return;  // the time-out
-    if (!judged || s.pairCount != before_.pairCount + 1) {
-      pairError_ = "pair count went from " + str(before_.pairCount) + " to " + str(s.pairCount);
-      return;
+    int expected = before_.pairCount;
+    if (judged && foundAPair()) {
+      const int a = before_.firstPos, b = before_.secondPos;
+      if (counted_.count(a) || counted_.count(b)) {
+        return fail("counted the pair at " + str(a) + " and " + str(b) + " again");
+      }
+      counted_.insert({a, b});
+      shownCount_ = str(static_cast<int>(counted_.size() / 2));
+      expected = before_.pairCount + 1;
     }
+    if (ended || playedAgain) expected = 0;
+    if (ended && judged && counted_.size() != 50) return fail("a judgement ended the game early");
+    if (s.pairCount > 25) return fail("pair count " + str(s.pairCount) + " above 25");
+    if (s.pairCount != expected) {
+      fail("pair count went from " + str(before_.pairCount) + " to " + str(s.pairCount));
+    }
+  }
+
+  // The two cards just judged show the same number on two different positions.
+  bool foundAPair() {
     const int a = before_.firstPos, b = before_.secondPos;
-    if (a == b || a < 1 || b < 1 || a > 50 || b > 50) {
-      pairError_ = "counted a pair of positions " + str(a) + " and " + str(b);
-    } else if (driver_.face(a)->text() != driver_.face(b)->text()) {
-      pairError_ = "counted unequal faces at " + str(a) + " and " + str(b);
-    }
-    counted_.insert({a, b});
-    shownCount_ = play::decimalText(s.pairCount);
+    if (a == b || a < 1 || b < 1 || a > 50 || b > 50) return false;
+    return driver_.face(a)->text() == driver_.face(b)->text();
+  }
+  bool isClickOn(int button) const {
+    return lastEvent_.kind == Kind::ClickButton && lastEvent_.index == button;
+  }
+  void fail(const std::string& what) {
+    if (pairError_.empty()) pairError_ = what;
   }
 
   QPushButton* button(int n) { return driver_.button(("Command" + str(n)).c_str()); }
@@ -130,6 +150,8 @@ class Session {
   WindowDriver driver_;
   play::PlayState before_;
   Event lastEvent_{Kind::Tick, 0};
+  bool judgeOffered_ = false;      // before the last event
+  bool playAgainOffered_ = false;  // before the last event
   std::set<int> counted_;
   std::string shownCount_;
   std::string pairError_;

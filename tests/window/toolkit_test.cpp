@@ -93,6 +93,69 @@ TEST_F(WindowTest, DoubleClickDeliversOneClickFromAShownBack) {
   EXPECT_TRUE(faceDown(20)) << "before the first deal the click turns nothing";
 }
 
+// Two quick clicks close together, within Qt's double-click time and distance, as the windowing
+// system delivers them: on one back they are one turn; across the edge between two backs they
+// turn both, although Qt reports the second press as a double click.
+struct FastClicks {
+  const char* name;
+  int firstCard, secondCard;
+  int turned;
+};
+
+void PrintTo(const FastClicks& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// A point of `card` a pixel in from its edge towards `other`; its middle if they are one.
+QPoint besideEdge(const QRect& card, const QRect& other) {
+  QPoint at = card.center();
+  if (other.left() > card.right()) at.setX(card.right() - 1);
+  if (other.right() < card.left()) at.setX(card.left() + 1);
+  if (other.top() > card.bottom()) at.setY(card.bottom() - 1);
+  if (other.bottom() < card.top()) at.setY(card.top() + 1);
+  return at;
+}
+
+class FastClicksTest : public WindowTest, public ::testing::WithParamInterface<FastClicks> {};
+
+TEST_P(FastClicksTest, TurnTheCardsTheyLandOn) {
+  const FastClicks& row = GetParam();
+  deal();
+  const QRect first = back(row.firstCard)->geometry();
+  const QRect second = back(row.secondCard)->geometry();
+  const QPoint a = besideEdge(first, second);
+  const QPoint b = besideEdge(second, first);
+  ASSERT_LE((b - a).manhattanLength(), QGuiApplication::styleHints()->mouseDoubleClickDistance())
+      << "close enough for Qt to see a double click";
+  clickFast({a, b});
+  EXPECT_EQ(window.playState().turnCount, row.turned);
+  EXPECT_TRUE(faceUp(row.firstCard));
+  EXPECT_TRUE(faceUp(row.secondCard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backs, FastClicksTest,
+                         ::testing::Values(FastClicks{"OnOneBack", 33, 33, 1},
+                                           FastClicks{"OnNeighbouringBacks", 33, 34, 2},
+                                           FastClicks{"OnBacksOneAboveTheOther", 23, 33, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each back is made after the face of the same card, so it lies above the face to its left, which
+// reaches a few pixels into it: a click on that strip, with the face turned up, turns the back.
+class StackingTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StackingTest, BackLiesOverTheFaceToItsLeft) {
+  const int p = GetParam();
+  deal();
+  turn(p);
+  const QRect strip = face(p)->geometry() & back(p + 1)->geometry();
+  ASSERT_FALSE(strip.isEmpty()) << "face " << p << " reaches into back " << p + 1;
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, strip.center());
+  EXPECT_TRUE(faceUp(p + 1));
+  EXPECT_EQ(window.playState().secondPos, p + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, StackingTest, ::testing::Values(1, 9, 45));
+
 TEST_F(WindowTest, DisabledButtonDeliversNoClick) {
   deal();
   for (const char* name : {"Command1", "Command2", "Command3"}) {

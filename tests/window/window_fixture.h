@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <memory>
 #include <string>
@@ -49,11 +51,26 @@ class WindowDriver {
   QTimer* timer() { return window.findChild<QTimer*>("Timer1"); }
 
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // A double click at the middle of `widget`, wherever it lies, as the windowing system reports it.
   void doubleClick(QWidget* widget) {
-    // What a double click delivers: press, release, double-click press, release.
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QTest::mouseDClick(widget, Qt::LeftButton);  // the double-click press alone
-    QTest::mouseRelease(widget, Qt::LeftButton);
+    const QPoint middle = widget->mapTo(&window, widget->rect().center());
+    clickFast({middle, middle});
+  }
+  // Left clicks at `points` of the window, each press 50 ms after the one before, delivered as the
+  // windowing system delivers them, so that Qt's own double-click detection sees them.
+  void clickFast(std::initializer_list<QPoint> points) {
+    QWindow* handle = window.windowHandle();
+    for (const QPoint& at : points) {
+      const QPointF global = handle->mapToGlobal(at);
+      QTest::lastMouseTimestamp += 50;
+      qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
+                          QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
+      qt_handleMouseEvent(handle, at, global, Qt::NoButton, Qt::LeftButton,
+                          QEvent::MouseButtonRelease, {}, ++QTest::lastMouseTimestamp);
+    }
+    // Whatever comes next is no part of a double click.
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    QCoreApplication::processEvents();
   }
   void deal() { click(button("Command1")); }
   void judge() { click(button("Command2")); }
