@@ -29,7 +29,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$program" 2>"$work/game.log" &
+# On X, Qt talks to the session bus, and libdbus keeps a buffer of its own to the end of the
+# process: in a sanitizer build that is not the game's leak.
+echo "leak:libdbus-1.so" >"$work/leaks.supp"
+lsan="suppressions=$work/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" LSAN_OPTIONS="$lsan" \
+  "$program" 2>"$work/game.log" &
 game_pid=$!
 window=
 for _ in $(seq 200); do
