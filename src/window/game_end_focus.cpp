@@ -1,0 +1,32 @@
+#include "game_end_focus.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace window {
+
+GameEndFocus::GameEndFocus(QPushButton& playAgain, const QLabel& secondsLeft)
+    : QObject(&playAgain), playAgain_(playAgain), secondsLeft_(secondsLeft) {
+  playAgain_.installEventFilter(this);
+}
+
+QString GameEndFocus::reason(const QString& secondsLeft) {
+  if (secondsLeft == QLatin1String("0")) return QStringLiteral("時間切れ");
+  return QStringLiteral("全部そろいました、残り時間 %1秒").arg(secondsLeft);
+}
+
+bool GameEndFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &playAgain_ && event->type() == QEvent::EnabledChange) {
+    if (!playAgain_.isEnabled()) {
+      playAgain_.setAccessibleDescription({});
+    } else {
+      // The description goes first: the focus event makes the reader speak it.
+      playAgain_.setAccessibleDescription(reason(secondsLeft_.text()));
+      playAgain_.setFocus(Qt::OtherFocusReason);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace window
