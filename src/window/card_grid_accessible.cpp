@@ -244,6 +244,18 @@ QAccessibleInterface* cardGridFactory(const QString& className, QObject* object)
   return nullptr;
 }
 
+// With assistive technology listening, Qt makes an object's interface as soon as the object is
+// created, before the grid exists to be asked: the grid itself, while still a plain QWidget, and
+// the cards' labels, which Qt's own interface would read out by their text. Dropping such an
+// interface lets the factory make the right one when next asked.
+template <typename Wanted>
+void dropInterfaceUnless(QObject* object) {
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
+  if (made && !dynamic_cast<Wanted*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
 CardTable* tableOf(CardGridFocus& grid) {
   return dynamic_cast<CardTable*>(QAccessible::queryAccessibleInterface(&grid));
 }
@@ -253,15 +265,11 @@ CardTable* tableOf(CardGridFocus& grid) {
 CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
   QAccessible::installFactory(cardGridFactory);
   grid_.installEventFilter(this);
+  dropInterfaceUnless<CardTable>(&grid_);
   for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
     for (DesignLabel* label : {&grid_.back(position), &grid_.face(position)}) {
       label->installEventFilter(this);
-      // A label asked about before the grid existed got Qt's own interface, which reads out its
-      // text; dropping it lets the factory make the card's.
-      QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
-      if (made && !dynamic_cast<CardLabel*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-      }
+      dropInterfaceUnless<CardLabel>(label);
     }
   }
   connect(&grid_, &CardGridFocus::cursorMoved, this, &CardGridAccessibility::announceCursorLater);
