@@ -9,10 +9,11 @@ are typed through AT-SPI's own keyboard synthesis. Every wait is a bounded poll.
 
 import os
 import re
-import subprocess
 import sys
 import time
 import unittest
+
+from desktop import Desktop
 
 GAME = None  # the executable, from the command line
 WAIT_SECONDS = 10  # the longest any one poll waits
@@ -26,64 +27,24 @@ KEY_RIGHT = 0xFF53
 KEY_SPACE = 0x20
 
 
-def start_x_server():
-    """Xvfb on a display it picks itself, so that parallel runs do not collide."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + display
-
-
-class Session:
-    """The X server, the window manager and the game, ended in reverse order."""
-
-    def __init__(self):
-        self.processes = []
-        server, display = start_x_server()
-        self.processes.append(server)
-        os.environ["DISPLAY"] = display
-        # The AT-SPI bus and its registry start on demand, from this session bus; they must know
-        # the display to synthesise keys on it.
-        subprocess.run(["dbus-update-activation-environment", "DISPLAY"], check=True)
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        game_env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.game = subprocess.Popen([GAME], env=game_env)
-        self.processes.append(self.game)
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=WAIT_SECONDS)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-SESSION = None
+DESKTOP = None
+GAME_PROCESS = None
 
 
 def setUpModule():
-    global SESSION, pyatspi, Atspi, GLib
-    SESSION = Session()
+    global DESKTOP, GAME_PROCESS, pyatspi, Atspi, GLib
+    DESKTOP = Desktop()
+    GAME_PROCESS = DESKTOP.start_game(GAME)
     # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
     import pyatspi
     from gi.repository import Atspi, GLib
 
 
 def tearDownModule():
-    SESSION.close()
+    DESKTOP.close()
     # The game ends cleanly on SIGTERM; anything else, a sanitizer's report among them, fails.
-    if SESSION.game.returncode != 0:
-        raise AssertionError(f"the game exited with {SESSION.game.returncode}")
+    if GAME_PROCESS.returncode != 0:
+        raise AssertionError(f"the game exited with {GAME_PROCESS.returncode}")
 
 
 def pump(seconds=0.05):
@@ -104,8 +65,8 @@ def poll(predicate, what):
         result = predicate()
         if result:
             return result
-        if SESSION.game.poll() is not None:
-            raise AssertionError(f"the game ended ({SESSION.game.returncode}) waiting for {what}")
+        if GAME_PROCESS.poll() is not None:
+            raise AssertionError(f"the game ended ({GAME_PROCESS.returncode}) waiting for {what}")
     raise AssertionError(f"no {what} within {WAIT_SECONDS} s")
 
 
