@@ -36,6 +36,8 @@ def setUpModule():
     DESKTOP = Desktop()
     GAME_PROCESS = DESKTOP.start_game(GAME)
     # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
+    import gi
+    gi.require_version("Atspi", "2.0")
     import pyatspi
     from gi.repository import Atspi, GLib
 
