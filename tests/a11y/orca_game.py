@@ -25,7 +25,8 @@ KEY_PAUSE = 2  # time for Orca to take in the events of one key
 MOVES = [("Space", 0x20), ("Right", 0xFF53), ("Space", 0x20), ("Down", 0xFF54),
          ("Space", 0x20), ("Tab", 0xFF09), ("Space", 0x20)]
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '.*'")
+# The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '.*?'(?= ?\{|$)", re.MULTILINE)
 
 
 def wait_until(predicate, seconds, what):
