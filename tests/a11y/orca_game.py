@@ -94,7 +94,7 @@ def main(game):
         wait_until(lambda: "'Form1" in read()[start:] or "混ぜ合わせ" in read()[start:],
                    WAIT_SECONDS, "window of the game in Orca's log")
         time.sleep(KEY_PAUSE)
-        marks = [(len(read()), "(the game's window opens)")]
+        marks = [(start, "(the game's window opens)")]
         for name, keysym in MOVES:
             marks.append((len(read()), f"(key {name})"))
             Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
