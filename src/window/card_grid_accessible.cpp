@@ -147,9 +147,8 @@ class CardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int position = 1; position <= cardCount(); ++position) {
-      if (cellId(position, sideUp(grid_, position)) ==
-          QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)))
-        return position - 1;
+      const QAccessible::Id id = cellId(position, sideUp(grid_, position));
+      if (id && QAccessible::accessibleInterface(id) == child) return position - 1;
     }
     return -1;
   }
