@@ -2,7 +2,12 @@
 bridge on. Used from inside a private D-Bus session (dbus-run-session)."""
 
 import os
+import shutil
 import subprocess
+import tempfile
+import time
+
+WAIT_SECONDS = 10  # the longest the window manager may take to start
 
 
 def start_x_server():
@@ -31,7 +36,17 @@ class Desktop:
         # The AT-SPI bus and its registry start on demand, from this session bus; they must know
         # the display, to synthesise keys on it. Nothing may connect to them before this.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY"], check=True)
-        self.start(["openbox", "--sm-disable"], quiet=True)
+        # A window mapped before the window manager runs is never activated: wait until it says
+        # it has started.
+        self.scratch = tempfile.mkdtemp(prefix="tovask-desktop-")
+        ready = os.path.join(self.scratch, "window-manager-ready")
+        self.start(["openbox", "--sm-disable", "--startup", "touch " + ready], quiet=True)
+        end = time.monotonic() + WAIT_SECONDS
+        while not os.path.exists(ready):
+            if time.monotonic() > end:
+                self.close()
+                raise RuntimeError("the window manager did not start")
+            time.sleep(0.05)
 
     def start(self, command, quiet=False, env=None):
         output = subprocess.DEVNULL if quiet else None
@@ -52,3 +67,4 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        shutil.rmtree(getattr(self, "scratch", ""), ignore_errors=True)
