@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QWindow>
 #include <array>
@@ -22,7 +23,7 @@ struct CardPlace {
   Side side = Side::Back;
 };
 
-DesignLabel& labelOf(const CardGridFocus& grid, int position, Side side) {
+QLabel& labelOf(const CardGridFocus& grid, int position, Side side) {
   return side == Side::Back ? grid.back(position) : grid.face(position);
 }
 
@@ -207,7 +208,7 @@ class CardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 // A card label on its own, outside the table: named like its cell, and only while it is shown.
 class CardLabel : public QAccessibleWidget {
  public:
-  CardLabel(DesignLabel& label, const CardPlace& place)
+  CardLabel(QWidget& label, const CardPlace& place)
       : QAccessibleWidget(&label, QAccessible::StaticText), place_(place) {}
 
   QString text(QAccessible::Text t) const override {
@@ -221,7 +222,7 @@ class CardLabel : public QAccessibleWidget {
 };
 
 CardPlace placeOf(const QObject* object) {
-  const auto* label = qobject_cast<const DesignLabel*>(object);
+  const auto* label = qobject_cast<const QWidget*>(object);
   if (!label || !label->parentWidget()) return {};
   const auto grids =
       label->parentWidget()->findChildren<CardGridFocus*>(Qt::FindDirectChildrenOnly);
@@ -239,7 +240,7 @@ QAccessibleInterface* cardGridFactory(const QString& className, QObject* object)
   if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
   if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardTable(*grid);
   const CardPlace place = placeOf(object);
-  if (place.position) return new CardLabel(*qobject_cast<DesignLabel*>(object), place);
+  if (place.position) return new CardLabel(*qobject_cast<QWidget*>(object), place);
   return nullptr;
 }
 
@@ -262,11 +263,12 @@ CardTable* tableOf(CardGridFocus& grid) {
 }  // namespace
 
 CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
-  QAccessible::installFactory(cardGridFactory);
+  static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
+  Q_UNUSED(factoryInstalled);
   grid_.installEventFilter(this);
   dropInterfaceUnless<CardTable>(&grid_);
   for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
-    for (DesignLabel* label : {&grid_.back(position), &grid_.face(position)}) {
+    for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
       label->installEventFilter(this);
       dropInterfaceUnless<CardLabel>(label);
     }

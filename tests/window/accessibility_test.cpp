@@ -42,7 +42,8 @@ TEST_P(HiddenFaceTest, FaceTellsItsNumberOnlyWhileItIsUp) {
            accessible->text(QAccessible::Value).isEmpty();
   };
   EXPECT_TRUE(silent()) << "after the deal";
-  const int other = p == 1 ? (partnerOf(1) == 2 ? 3 : 2) : (partnerOf(p) == 1 ? 2 : 1);
+  int other = 1;  // a card that does not match p's, for a mismatch
+  while (other == p || other == partnerOf(p)) ++other;
   turn(p);
   EXPECT_EQ(spokenName(face(p)),
             QStringLiteral("%1番のカード、表向き、%2").arg(p).arg(face(p)->QLabel::text()));
