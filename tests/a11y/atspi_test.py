@@ -18,14 +18,12 @@ from desktop import Desktop
 GAME = None  # the executable, from the command line
 WAIT_SECONDS = 10  # the longest any one poll waits
 
-FACE_DOWN = re.compile(r"^(\d+)番のカード、裏向き$")
 FACE_UP = re.compile(r"^(\d+)番のカード、表向き、(\d+)$")
 BARE_NUMBER = re.compile(r"^\d+$")
 
 KEY_TAB = 0xFF09
 KEY_RIGHT = 0xFF53
 KEY_SPACE = 0x20
-
 
 DESKTOP = None
 GAME_PROCESS = None
