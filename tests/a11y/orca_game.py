@@ -20,10 +20,10 @@ WAIT_SECONDS = 20  # the longest any one step waits, but the time-out
 GAME_SECONDS = 75  # the game's 60 seconds, with room to spare
 KEY_PAUSE = 2  # time for Orca to take in the events of one key
 
-# What a keyboard player does: deal, move, turn, move to the next row, turn, reach 判定 and
-# judge, then wait for the end.
+# What a keyboard player does: deal, move, turn, move to the next row, turn, move onto a locked
+# back, reach 判定 and judge, then wait for the end.
 MOVES = [("Space", 0x20), ("Right", 0xFF53), ("Space", 0x20), ("Down", 0xFF54),
-         ("Space", 0x20), ("Tab", 0xFF09), ("Space", 0x20)]
+         ("Space", 0x20), ("Right", 0xFF53), ("Tab", 0xFF09), ("Space", 0x20)]
 
 # The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '.*?'(?= ?\{|$)", re.MULTILINE)
