@@ -152,12 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Moments, PressActionTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardTableTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
-  // At the time-out the focus goes to もう一度, described by why the game ended.
+  // At the time-out the focus goes to もう一度, described by why the game ended until pressed.
   deal();
   ASSERT_TRUE(tabTo("CardGrid"));
   runOut();
   EXPECT_EQ(focused(), "Command3");
   EXPECT_EQ(button("Command3")->accessibleDescription(), "時間切れ");
+  press(Qt::Key_Space);
+  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
 }
 
 TEST(GameEndReasonTest, SecondsLeftTellTheTimeOutFromAFullBoard) {
