@@ -45,8 +45,10 @@ ensure_packages() {
 
 # What building and running the game needs.
 GAME_PACKAGES=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
-# What the tests and the benchmark need beside it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb x11-utils)
+# What the tests and the benchmark need beside it; the X11 window test needs an X server and its
+# utilities, the AT-SPI client test an X server with a window manager, the AT-SPI bus and pyatspi.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
+  xvfb x11-utils openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

@@ -18,8 +18,4 @@ QString faceUpCardName(int position, const QString& number) {
   return number.isEmpty() ? faceUp : faceUp + QStringLiteral("、") + number;
 }
 
-QString boxName(const QString& caption, const QString& text) {
-  return text.isEmpty() ? caption : caption + QLatin1Char(' ') + text;
-}
-
 }  // namespace window

@@ -13,7 +13,4 @@ QString faceDownCardName(int position);
 // first deal a face has no number, and its name stops after 表向き.
 QString faceUpCardName(int position, const QString& number);
 
-// "残り時間 59": a box's `caption` (the label beside it) and the box's text, which may be empty.
-QString boxName(const QString& caption, const QString& text);
-
 }  // namespace window

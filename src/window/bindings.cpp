@@ -7,7 +7,7 @@
 namespace window {
 
 void LabelBinding::setText(std::string_view text) {
-  label_.showText(toQString(text));
+  label_.setText(toQString(text));
 }
 
 std::string LabelBinding::text() const {

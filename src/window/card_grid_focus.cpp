@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "card_grid_accessible.h"
 #include "frame.h"
 
 namespace window {
@@ -28,9 +29,10 @@ CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, i
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(QStringLiteral("カード"));
   setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   coverCards();
-  describeCursor();
+  new CardGridAccessibility(*this);
   qApp->installEventFilter(this);
 }
 
@@ -69,23 +71,21 @@ void CardGridFocus::keyPressEvent(QKeyEvent* event) {
 void CardGridFocus::moveBy(int columns, int rows) {
   column_ = std::clamp(column_ + columns, 1, columns_);
   row_ = std::clamp(row_ + rows, 0, rows_ - 1);
-  describeCursor();
   update();
+  emit cursorMoved();
 }
 
 void CardGridFocus::clickCursorCard() {
   backs_.element(position()).click();
-  describeCursor();
   update();
 }
 
-const DesignLabel& CardGridFocus::shownCard() const {
-  DesignLabel& back = backs_.element(position());
-  return back.isVisibleTo(parentWidget()) ? back : faces_.element(position());
+bool CardGridFocus::faceUp(int position) const {
+  return !back(position).isVisibleTo(parentWidget());
 }
 
-void CardGridFocus::describeCursor() {
-  setAccessibleName(shownCard().accessibleName());
+const DesignLabel& CardGridFocus::shownCard() const {
+  return faceUp(position()) ? face(position()) : back(position());
 }
 
 // Only notes which device the player used last; every event goes on as it came.
@@ -107,9 +107,8 @@ void CardGridFocus::paintEvent(QPaintEvent*) {
   drawFocusRing(painter, shownCard().geometry().translated(-pos()));
 }
 
-// The cards may have turned while the focus was elsewhere, for example by the judgement.
+// The ring shows with the focus, on whichever side of the card is up by then.
 void CardGridFocus::focusInEvent(QFocusEvent* event) {
-  describeCursor();
   update();
   QWidget::focusInEvent(event);
 }

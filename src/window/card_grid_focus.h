@@ -21,6 +21,17 @@ class CardGridFocus : public QWidget {
                 QWidget* parent);
 
   int position() const { return column_ + row_ * columns_; }
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+  // The labels of the card at `position`, 1..columns*rows.
+  DesignLabel& back(int position) const { return backs_.element(position); }
+  DesignLabel& face(int position) const { return faces_.element(position); }
+  // Whether the player sees the face at `position`: its back is hidden.
+  bool faceUp(int position) const;
+
+ signals:
+  // The arrow keys moved the cursor, or pressed it against an edge.
+  void cursorMoved();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -35,8 +46,6 @@ class CardGridFocus : public QWidget {
   void clickCursorCard();
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
   const DesignLabel& shownCard() const;
-  // Screen readers follow the cursor: the grid takes the name of the card under it.
-  void describeCursor();
 
   DesignLabelArray& faces_;
   DesignLabelArray& backs_;

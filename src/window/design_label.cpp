@@ -42,22 +42,8 @@ void DesignLabel::moveToTwips(double left, double top) {
   placeInPixels();
 }
 
-void DesignLabel::showText(const QString& text) {
-  setText(text);
-  applyAccessibleName();
-}
-
 void DesignLabel::click() {
   if (isVisible() && isEnabled()) emit clicked();
-}
-
-void DesignLabel::setAccessibleNaming(std::function<QString(const QString& text)> naming) {
-  naming_ = std::move(naming);
-  applyAccessibleName();
-}
-
-void DesignLabel::applyAccessibleName() {
-  if (naming_) setAccessibleName(naming_(text()));
 }
 
 void DesignLabel::placeInPixels() {

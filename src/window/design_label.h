@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPointF>
-#include <functional>
 #include <optional>
 
 #include "design.h"
@@ -25,15 +24,9 @@ class DesignLabel : public QLabel {
 
   bool hasBorder() const { return border_; }
 
-  // Shows `text` and names the label for screen readers from it.
-  void showText(const QString& text);
-
   // Emits clicked() when the label is shown and enabled. The mouse and the keyboard both click
   // through here, so neither can make a hidden or disabled label answer.
   void click();
-
-  // Names the label for screen readers from its text, now and after every showText().
-  void setAccessibleNaming(std::function<QString(const QString& text)> naming);
 
  signals:
   void clicked();
@@ -51,7 +44,6 @@ class DesignLabel : public QLabel {
   };
 
   void placeInPixels();
-  void applyAccessibleName();
   // Whether `event`, which Qt calls a double click, is the second press of a pair whose first
   // press was on this label.
   bool pairsWithLastPress(const QMouseEvent& event) const;
@@ -60,7 +52,6 @@ class DesignLabel : public QLabel {
   bool border_;
   bool pressed_ = false;
   std::optional<Press> lastPress_;
-  std::function<QString(const QString& text)> naming_;
 };
 
 // Pixel rectangle of a twips rectangle. Each edge is rounded on its own, so labels that touch in

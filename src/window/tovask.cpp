@@ -2,10 +2,10 @@
 
 #include <QIcon>
 
-#include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
 #include "fonts.h"
+#include "game_end_reason.h"
 #include "look.h"
 #include "play.h"
 
@@ -64,21 +64,13 @@ void tovask::applyWindowDesign() {
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
-// The backs and the faces say where they lie and which side is up; the two boxes say what they
-// count, which only the label beside them shows.
+// The cards are named by the card grid, which knows which side is up. Each box is labelled by
+// the caption beside it: a screen reader speaks the caption, then the box's text, and an empty
+// box by its caption alone, once.
 void tovask::nameForScreenReaders() {
-  for (int p = 1; p <= play::kCardCount; ++p) {
-    label2_.element(p).setAccessibleNaming(
-        [p](const QString&) { return window::faceDownCardName(p); });
-    label1_.element(p).setAccessibleNaming(
-        [p](const QString& number) { return window::faceUpCardName(p, number); });
-  }
-  const auto nameBoxBy = [](window::DesignLabel& box, const char* caption) {
-    box.setAccessibleNaming([caption = window::toQString(window::control(caption).text)](
-                                const QString& text) { return window::boxName(caption, text); });
-  };
-  nameBoxBy(widgets_.label3, "Label5");
-  nameBoxBy(widgets_.label4, "Label6");
+  controls_.label("Label5").setBuddy(&widgets_.label3);
+  controls_.label("Label6").setBuddy(&widgets_.label4);
+  new window::GameEndReason(widgets_.command3, widgets_.label4);
 }
 
 // The tab chain runs through the three buttons and then the card grid, and the window opens with

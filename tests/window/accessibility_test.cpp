@@ -28,62 +28,55 @@ TEST_P(CardNameTest, BackSaysItsPlaceFaceDownUntilTurnedThenTheFaceSaysItsNumber
 
 INSTANTIATE_TEST_SUITE_P(Positions, CardNameTest, ::testing::Values(1, 12, 40, 50));
 
-TEST_F(WindowTest, FaceNameFollowsTheNumberOfEachDeal) {
-  // The face's name is rebuilt whenever the deal writes a new number under it.
+class HiddenFaceTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HiddenFaceTest, FaceTellsItsNumberOnlyWhileItIsUp) {
+  // A face that lies down tells no client its number: not after the deal, not after it turned
+  // back down at a mismatch.
+  const int p = GetParam();
   deal();
-  const QString first = face(7)->text();
-  EXPECT_EQ(spokenName(face(7)), "7番のカード、表向き、" + first);
-  for (int deals = 0; deals < 20 && face(7)->text() == first; ++deals) {
-    runOut();
-    playAgain();
-    deal();
-  }
-  ASSERT_NE(face(7)->text(), first) << "no deal in twenty moved another number here";
-  EXPECT_EQ(spokenName(face(7)), "7番のカード、表向き、" + face(7)->text());
+  const auto silent = [this, p] {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(face(p));
+    return accessible->text(QAccessible::Name).isEmpty() &&
+           accessible->text(QAccessible::Description).isEmpty() &&
+           accessible->text(QAccessible::Value).isEmpty();
+  };
+  EXPECT_TRUE(silent()) << "after the deal";
+  int other = 1;  // a card that does not match p's, for a mismatch
+  while (other == p || other == partnerOf(p)) ++other;
+  turn(p);
+  EXPECT_EQ(spokenName(face(p)),
+            QStringLiteral("%1番のカード、表向き、%2").arg(p).arg(face(p)->text()));
+  turn(other);
+  judge();
+  ASSERT_TRUE(faceDown(p));
+  EXPECT_TRUE(silent()) << "after the mismatch";
 }
 
-TEST_F(WindowTest, CardGridSaysTheCardUnderItsCursorBeforeAndAfterATurn) {
-  // A keyboard player hears the card the grid's cursor is on, and hears it turn.
-  deal();
-  ASSERT_TRUE(tabTo("CardGrid"));
-  arrowTo(12);
-  EXPECT_EQ(spokenName(grid()), "12番のカード、裏向き");
-  press(Qt::Key_Space);
-  EXPECT_EQ(spokenName(grid()), "12番のカード、表向き、" + face(12)->text());
-  press(Qt::Key_Right);
-  EXPECT_EQ(spokenName(grid()), "13番のカード、裏向き");
-}
+INSTANTIATE_TEST_SUITE_P(Positions, HiddenFaceTest, ::testing::Values(1, 12, 50));
 
-TEST_F(WindowTest, CardGridSaysTheCardAgainWhenTheFocusComesBack) {
-  // The card under the cursor may turn while the focus is elsewhere; coming back, the grid says
-  // it as it lies now.
-  deal();
-  ASSERT_TRUE(tabTo("CardGrid"));
-  arrowTo(12);
-  ASSERT_EQ(spokenName(grid()), "12番のカード、裏向き");
-  turn(12);  // the mouse turns the pair, and the focus goes to the judge button and back
-  turn(partnerOf(12));
-  ASSERT_TRUE(tabTo("Command2"));
-  press(Qt::Key_Space);
-  ASSERT_EQ(focused(), "CardGrid");
-  EXPECT_EQ(spokenName(grid()), "12番のカード、表向き、" + face(12)->text());
-}
-
-TEST_F(WindowTest, BoxesSayWhatTheyCountAndFollowTheirText) {
-  // The time and pair-count boxes are named by the label beside them and their current text.
-  EXPECT_EQ(spokenName(single("Label4")), "残り時間");
-  EXPECT_EQ(spokenName(single("Label3")), "枚数(組)");
+TEST_F(WindowTest, BoxesAreLabelledByTheirCaptionsAndNamedByTheirText) {
+  // Each box is labelled by its caption; an empty box takes the caption's name, so a reader that
+  // drops a name equal to the label says the caption once.
+  QLabel* box = single("Label4");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  const auto labels = accessible->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.first().first->object(), single("Label6"));
+  EXPECT_EQ(spokenName(box), "残り時間");
   deal();
   tick();
-  EXPECT_EQ(spokenName(single("Label4")), "残り時間 59");
+  EXPECT_EQ(spokenName(box), "59");
   turn(1);
   turn(partnerOf(1));
   judge();
-  EXPECT_EQ(spokenName(single("Label3")), "枚数(組) 1");
+  EXPECT_EQ(spokenName(single("Label3")), "1");
   runOut();
-  EXPECT_EQ(spokenName(single("Label4")), "残り時間 0");
   playAgain();
   EXPECT_EQ(spokenName(single("Label3")), "枚数(組)");
+  ASSERT_EQ(
+      QAccessible::queryAccessibleInterface(single("Label3"))->relations(QAccessible::Label).size(),
+      1);
 }
 
 struct SpokenText {

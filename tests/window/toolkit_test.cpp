@@ -56,7 +56,9 @@ TEST_P(GestureTest, OnlyAClickOnAShownEnabledBackTurnsIt) {
   row.gesture(*this, back(row.position));
   EXPECT_EQ(window.playState().turnCount, row.turnCount);
   EXPECT_EQ(faceUp(row.position), row.faceUp);
-  if (row.turnCount == 1 && row.faceUp) EXPECT_EQ(window.playState().firstPos, row.position);
+  if (row.turnCount == 1 && row.faceUp) {
+    EXPECT_EQ(window.playState().firstPos, row.position);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

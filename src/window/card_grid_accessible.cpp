@@ -1,0 +1,318 @@
+#include "card_grid_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QWindow>
+#include <array>
+#include <vector>
+
+#include "accessible_names.h"
+#include "card_grid_focus.h"
+
+namespace window {
+namespace {
+
+enum class Side { Back, Face };
+
+struct CardPlace {
+  CardGridFocus* grid = nullptr;
+  int position = 0;  // 1..cards; 0 when the label is no card of any grid
+  Side side = Side::Back;
+};
+
+QLabel& labelOf(const CardGridFocus& grid, int position, Side side) {
+  return side == Side::Back ? grid.back(position) : grid.face(position);
+}
+
+Side sideUp(const CardGridFocus& grid, int position) {
+  return grid.faceUp(position) ? Side::Face : Side::Back;
+}
+
+// What a sighted player reads off the card's side, or nothing while that side is not up: a face
+// that lies down must not tell its number.
+QString shownName(const CardGridFocus& grid, int position, Side side) {
+  if (sideUp(grid, position) != side) return {};
+  return side == Side::Back ? faceDownCardName(position)
+                            : faceUpCardName(position, grid.face(position).text());
+}
+
+QRect globalRect(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+// One side of one card, as a cell of the grid's table.
+class CardCell : public QAccessibleInterface,
+                 public QAccessibleTableCellInterface,
+                 public QAccessibleActionInterface {
+ public:
+  CardCell(CardGridFocus& grid, int position, Side side)
+      : grid_(&grid), position_(position), side_(side) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_->window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? shownName(*grid_, position_, side_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return globalRect(labelOf(*grid_, position_, side_)); }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    const bool up = sideUp(*grid_, position_) == side_;
+    state.invisible = !up || !grid_->isVisible();
+    state.offscreen = state.invisible;
+    state.focusable = up;
+    state.focused = up && grid_->hasFocus() && grid_->position() == position_;
+    // A locked back cannot turn; a face has nothing to turn.
+    state.disabled = side_ == Side::Back && !grid_->back(position_).isEnabled();
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return (position_ - 1) % grid_->columns(); }
+  int rowIndex() const override { return (position_ - 1) / grid_->columns(); }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  QString localizedActionName(const QString& name) const override {
+    return name == pressAction() ? QStringLiteral("めくる") : QString();
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    return name == pressAction() ? QStringLiteral("カードをめくります") : QString();
+  }
+  // The back's own click, which a hidden or locked back ignores, as it ignores the mouse.
+  void doAction(const QString& name) override {
+    if (name == pressAction() && isValid()) grid_->back(position_).click();
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+  }
+
+ private:
+  QPointer<CardGridFocus> grid_;
+  int position_;
+  Side side_;
+};
+
+// The grid as a table whose cells are the cards' sides that are up.
+class CardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit CardTable(CardGridFocus& grid)
+      : QAccessibleWidget(&grid, QAccessible::Table),
+        grid_(grid),
+        cellIds_(static_cast<std::size_t>(grid.columns() * grid.rows() + 1)) {}
+
+  // The cells belong to Qt's cache of interfaces, which frees only what it is told to.
+  ~CardTable() override {
+    for (const auto& ids : cellIds_) {
+      for (const QAccessible::Id id : ids) {
+        if (id) QAccessible::deleteAccessibleInterface(id);
+      }
+    }
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return cardCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= cardCount()) return nullptr;
+    const int position = index + 1;
+    return cell(position, sideUp(grid_, position));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int position = 1; position <= cardCount(); ++position) {
+      const QAccessible::Id id = cellId(position, sideUp(grid_, position));
+      if (id && QAccessible::accessibleInterface(id) == child) return position - 1;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int position = 1; position <= cardCount(); ++position) {
+      const Side side = sideUp(grid_, position);
+      if (globalRect(labelOf(grid_, position, side)).contains(x, y)) return cell(position, side);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return grid_.hasFocus() ? child(grid_.position() - 1) : nullptr;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    return child(row * columnCount() + column);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return grid_.columns(); }
+  int rowCount() const override { return grid_.rows(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  QAccessibleInterface* cell(int position, Side side) const {
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(position)][side == Side::Face];
+    if (!id) id = QAccessible::registerAccessibleInterface(new CardCell(grid_, position, side));
+    return QAccessible::accessibleInterface(id);
+  }
+
+ private:
+  int cardCount() const { return grid_.columns() * grid_.rows(); }
+  QAccessible::Id cellId(int position, Side side) const {
+    return cellIds_[static_cast<std::size_t>(position)][side == Side::Face];
+  }
+
+  CardGridFocus& grid_;
+  // Made when first asked for, by position and side; 0 where not yet made.
+  mutable std::vector<std::array<QAccessible::Id, 2>> cellIds_;
+};
+
+// A card label on its own, outside the table: named like its cell, and only while it is shown.
+class CardLabel : public QAccessibleWidget {
+ public:
+  CardLabel(QWidget& label, const CardPlace& place)
+      : QAccessibleWidget(&label, QAccessible::StaticText), place_(place) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || grid_.isNull()) return {};
+    return shownName(*place_.grid, place_.position, place_.side);
+  }
+
+ private:
+  CardPlace place_;
+  QPointer<CardGridFocus> grid_{place_.grid};
+};
+
+CardPlace placeOf(const QObject* object) {
+  const auto* label = qobject_cast<const QWidget*>(object);
+  if (!label || !label->parentWidget()) return {};
+  const auto grids =
+      label->parentWidget()->findChildren<CardGridFocus*>(Qt::FindDirectChildrenOnly);
+  for (CardGridFocus* grid : grids) {
+    for (int position = 1; position <= grid->columns() * grid->rows(); ++position) {
+      if (label == &grid->back(position)) return {grid, position, Side::Back};
+      if (label == &grid->face(position)) return {grid, position, Side::Face};
+    }
+  }
+  return {};
+}
+
+// Asked once for each class name of the object, most derived first; answers on the first.
+QAccessibleInterface* cardGridFactory(const QString& className, QObject* object) {
+  if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
+  if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardTable(*grid);
+  const CardPlace place = placeOf(object);
+  if (place.position) return new CardLabel(*qobject_cast<QWidget*>(object), place);
+  return nullptr;
+}
+
+// With assistive technology listening, Qt makes an object's interface as soon as the object is
+// created, before the grid exists to be asked: the grid itself, while still a plain QWidget, and
+// the cards' labels, which Qt's own interface would read out by their text. Dropping such an
+// interface lets the factory make the right one when next asked.
+template <typename Wanted>
+void dropInterfaceUnless(QObject* object) {
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
+  if (made && !dynamic_cast<Wanted*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
+CardTable* tableOf(CardGridFocus& grid) {
+  return dynamic_cast<CardTable*>(QAccessible::queryAccessibleInterface(&grid));
+}
+
+}  // namespace
+
+CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
+  static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
+  Q_UNUSED(factoryInstalled);
+  grid_.installEventFilter(this);
+  dropInterfaceUnless<CardTable>(&grid_);
+  for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
+    for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
+      label->installEventFilter(this);
+      dropInterfaceUnless<CardLabel>(label);
+    }
+  }
+  connect(&grid_, &CardGridFocus::cursorMoved, this, &CardGridAccessibility::announceCursorLater);
+}
+
+bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == &grid_) {
+    if (type == QEvent::FocusIn) announceCursorLater();
+  } else if (type == QEvent::Show || type == QEvent::Hide) {
+    announceCursorLater();
+  } else if (type == QEvent::EnabledChange) {
+    const CardPlace place = placeOf(watched);
+    if (place.position && place.side == Side::Back) announceLock(place.position);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CardGridAccessibility::announceCursorLater() {
+  if (announcing_) return;
+  announcing_ = true;
+  QMetaObject::invokeMethod(this, &CardGridAccessibility::announceCursor, Qt::QueuedConnection);
+}
+
+void CardGridAccessibility::announceCursor() {
+  announcing_ = false;
+  if (!grid_.hasFocus() || !QAccessible::isActive()) return;
+  CardTable* table = tableOf(grid_);
+  if (!table) return;
+  QAccessibleEvent focus(table->cell(grid_.position(), sideUp(grid_, grid_.position())),
+                         QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void CardGridAccessibility::announceLock(int position) {
+  if (!QAccessible::isActive()) return;
+  CardTable* table = tableOf(grid_);
+  if (!table) return;
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent lock(table->cell(position, Side::Back), changed);
+  QAccessible::updateAccessibility(&lock);
+}
+
+}  // namespace window

@@ -1,0 +1,34 @@
+#include "game_end_reason.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace window {
+
+GameEndReason::GameEndReason(QPushButton& playAgain, const QLabel& secondsLeft)
+    : QObject(&playAgain), playAgain_(playAgain), secondsLeft_(secondsLeft) {
+  playAgain_.installEventFilter(this);
+  // Pressed, it starts the next round, which the reason no longer describes.
+  connect(&playAgain_, &QPushButton::clicked, this,
+          [this] { playAgain_.setAccessibleDescription({}); });
+}
+
+QString GameEndReason::reason(const QString& secondsLeft) {
+  if (secondsLeft == QLatin1String("0")) return QStringLiteral("時間切れ");
+  return QStringLiteral("全部そろいました、残り時間 %1秒").arg(secondsLeft);
+}
+
+bool GameEndReason::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &playAgain_ && event->type() == QEvent::EnabledChange) {
+    if (!playAgain_.isEnabled()) {
+      playAgain_.setAccessibleDescription({});
+    } else {
+      // Enabled before it takes the focus, so the description is there when the reader speaks.
+      playAgain_.setAccessibleDescription(reason(secondsLeft_.text()));
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace window

@@ -1,0 +1,241 @@
+#!/usr/bin/python3
+"""The game as a screen reader sees it, from outside the process, through AT-SPI.
+
+Run inside a private D-Bus session (dbus-run-session); takes the game's executable. Starts a
+private X server with a window manager, so that the window is active as on a desktop, then the
+game with Qt's AT-SPI bridge, and reads the accessibility tree and its events with pyatspi. Keys
+are typed through AT-SPI's own keyboard synthesis. Every wait is a bounded poll.
+"""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+from desktop import Desktop
+
+GAME = None  # the executable, from the command line
+WAIT_SECONDS = 10  # the longest any one poll waits
+
+FACE_UP = re.compile(r"^(\d+)番のカード、表向き、(\d+)$")
+BARE_NUMBER = re.compile(r"^\d+$")
+
+KEY_TAB = 0xFF09
+KEY_RIGHT = 0xFF53
+KEY_SPACE = 0x20
+
+DESKTOP = None
+GAME_PROCESS = None
+
+
+def setUpModule():
+    global DESKTOP, GAME_PROCESS, pyatspi, Atspi, GLib
+    DESKTOP = Desktop()
+    GAME_PROCESS = DESKTOP.start_game(GAME)
+    # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
+    import gi
+    gi.require_version("Atspi", "2.0")
+    import pyatspi
+    from gi.repository import Atspi, GLib
+
+
+def tearDownModule():
+    DESKTOP.close()
+    # The game ends cleanly on SIGTERM; anything else, a sanitizer's report among them, fails.
+    if GAME_PROCESS.returncode != 0:
+        raise AssertionError(f"the game exited with {GAME_PROCESS.returncode}")
+
+
+def pump(seconds=0.05):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def poll(predicate, what):
+    end = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < end:
+        pump()
+        result = predicate()
+        if result:
+            return result
+        if GAME_PROCESS.poll() is not None:
+            raise AssertionError(f"the game ended ({GAME_PROCESS.returncode}) waiting for {what}")
+    raise AssertionError(f"no {what} within {WAIT_SECONDS} s")
+
+
+def states(accessible):
+    return set(accessible.getState().getStates())
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+class Events:
+    """Every event of the given types, as (type, source, detail1, any_data)."""
+
+    TYPES = ["object:state-changed", "object:property-change", "object:text-changed",
+             "object:children-changed", "focus:"]
+
+    def __init__(self):
+        self.seen = []
+        for event_type in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.record, event_type)
+
+    def record(self, event):
+        self.seen.append((event.type, event.source, event.detail1, event.any_data))
+
+    def clear(self):
+        pump(0.2)
+        self.seen.clear()
+
+    def focus_on(self, pattern):
+        """The first cell that gained the focus with a name matching `pattern`."""
+        for event_type, source, detail1, _ in self.seen:
+            if event_type == "object:state-changed:focused" and detail1 == 1:
+                if source.getRole() == pyatspi.ROLE_TABLE_CELL and re.match(pattern, source.name):
+                    return source
+        return None
+
+    def texts(self):
+        """What the events say: their string data, and the names of the objects they carry."""
+        for _, source, _, data in self.seen:
+            if isinstance(data, str):
+                yield source, data
+            elif isinstance(data, Atspi.Accessible):
+                yield source, data.get_name()
+
+
+class GameSeenThroughAtSpi(unittest.TestCase):
+    """One game, played in order: each test goes on from where the one before left the window."""
+
+    @classmethod
+    def setUpClass(cls):
+        def find_game():
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is not None and application.name == os.path.basename(GAME):
+                    return application
+            return None
+
+        cls.app = poll(find_game, "game in the AT-SPI tree")
+        cls.window = poll(lambda: cls.app[0] if cls.app.childCount else None, "game window")
+        poll(lambda: pyatspi.STATE_ACTIVE in states(cls.window), "active game window")
+        cls.table = poll(lambda: next((c for c in walk(cls.window)
+                                       if c.getRole() == pyatspi.ROLE_TABLE), None), "card table")
+        cls.events = Events()
+
+    def cell(self, position):
+        return self.table.queryTable().getAccessibleAt((position - 1) // 10, (position - 1) % 10)
+
+    def press(self, keysym):
+        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+    def focus_after(self, keysym, pattern, what):
+        self.events.clear()
+        self.press(keysym)
+        return poll(lambda: self.events.focus_on(pattern), what)
+
+    def assert_no_hidden_number(self, face_up=()):
+        """No object in the tree, and no event since the last clear, names a number that lies face
+        down: the only cards named face up are `face_up`, and a bare number is a box's text."""
+        def check(source, text, where):
+            text = text or ""
+            up = FACE_UP.match(text)
+            if up:
+                self.assertIn(int(up.group(1)), face_up, f"{where} names {text!r}")
+            else:
+                self.assertNotIn("表向き", text, where)
+            if BARE_NUMBER.match(text):
+                labels = [r for r in source.getRelationSet()
+                          if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+                self.assertTrue(labels, f"{where}: {source.getRoleName()} says {text!r}, no box")
+
+        for accessible in walk(self.window):
+            for text in (accessible.name, accessible.description):
+                check(accessible, text, f"{accessible.getRoleName()} {accessible.name!r}")
+            if "Text" in pyatspi.listInterfaces(accessible):
+                check(accessible, accessible.queryText().getText(0, -1), "text of an object")
+        for source, text in self.events.texts():
+            check(source, text, "an event")
+
+    def test_1_table_has_five_rows_of_ten_cards_named_by_place(self):
+        # The grid is a 5 x 10 table whose cells are the cards, face down before any deal.
+        table = self.table.queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (5, 10))
+        self.assertEqual(self.table.childCount, 50)
+        for position in range(1, 51):
+            cell = self.cell(position)
+            self.assertEqual(cell.getRole(), pyatspi.ROLE_TABLE_CELL)
+            self.assertEqual(cell.name, f"{position}番のカード、裏向き")
+            index = cell.getIndexInParent()
+            self.assertEqual(index, position - 1)
+            self.assertEqual((table.getRowAtIndex(index), table.getColumnAtIndex(index)),
+                             ((position - 1) // 10, (position - 1) % 10))
+            self.assertIn(pyatspi.STATE_FOCUSABLE, states(cell))
+            self.assertIn(pyatspi.STATE_ENABLED, states(cell))
+
+    def test_2_deal_focuses_the_first_card_and_names_no_number(self):
+        # Space on 混ぜ合わせ deals and hands the focus to the grid's card under the cursor; no
+        # object or event of the deal names a hidden number.
+        cell = self.focus_after(KEY_SPACE, r"1番のカード、裏向き$", "focus on card 1 after the deal")
+        self.assertEqual(cell, self.cell(1))
+        self.assertIn(pyatspi.STATE_FOCUSED, states(cell))
+        self.assert_no_hidden_number()
+
+    def test_3_arrow_focuses_the_next_card_and_space_turns_it(self):
+        # Right moves the focus to card 2, by name; Space turns it and focuses its face, with its
+        # number, while every other card keeps its number to itself.
+        cell = self.focus_after(KEY_RIGHT, r"2番のカード", "focus on card 2 after Right")
+        self.assertEqual(cell.name, "2番のカード、裏向き")
+        self.assertEqual(cell, self.cell(2))
+        turned = self.focus_after(KEY_SPACE, FACE_UP.pattern, "focus on card 2's face after Space")
+        number = int(FACE_UP.match(turned.name).group(2))
+        self.assertEqual(FACE_UP.match(turned.name).group(1), "2")
+        self.assertIn(number, range(1, 26))
+        self.assertEqual(turned, self.cell(2))
+        self.assertIn(pyatspi.STATE_FOCUSED, states(turned))
+        self.assert_no_hidden_number(face_up=(2,))
+
+    def test_4_second_turn_locks_the_backs_and_the_judgement_unlocks_them(self):
+        # With two cards turned every back reads as disabled, and an event says so; after 判定
+        # the focus comes back to the card under the cursor and the backs are enabled again.
+        self.focus_after(KEY_RIGHT, r"3番のカード、裏向き$", "focus on card 3")
+        self.focus_after(KEY_SPACE, r"3番のカード、表向き、\d+$", "focus on card 3's face")
+        for position in (4, 10, 50):
+            self.assertNotIn(pyatspi.STATE_ENABLED, states(self.cell(position)))
+            self.assertNotIn(pyatspi.STATE_SENSITIVE, states(self.cell(position)))
+        self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
+                            and s.getRole() == pyatspi.ROLE_TABLE_CELL
+                            for t, s, d, _ in self.events.seen), "no event for the locked backs")
+        self.events.clear()
+        self.press(KEY_TAB)  # to 判定, the next enabled stop
+        poll(lambda: any(t == "object:state-changed:focused" and d == 1 and s.name == "判定"
+                         for t, s, d, _ in self.events.seen), "focus on 判定")
+        judged = self.focus_after(KEY_SPACE, r"3番のカード", "focus back on card 3 after 判定")
+        self.assertEqual(judged, self.cell(3))
+        self.assertIn(pyatspi.STATE_ENABLED, states(self.cell(4)))
+
+    def test_5_press_action_turns_a_card_like_a_click(self):
+        # A client's press on a face-down cell turns that card, as a click would.
+        cell = self.cell(10)
+        self.assertEqual(cell.name, "10番のカード、裏向き")
+        action = cell.queryAction()
+        self.assertEqual([action.getName(i) for i in range(action.nActions)], ["Press"])
+        action.doAction(0)
+        poll(lambda: FACE_UP.match(self.cell(10).name), "card 10 face up after its press")
+        self.assertEqual(FACE_UP.match(self.cell(10).name).group(1), "10")
+
+
+if __name__ == "__main__":
+    GAME = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

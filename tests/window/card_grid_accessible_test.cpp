@@ -1,0 +1,171 @@
+#include <QAccessible>
+#include <QMessageBox>
+
+#include "game_end_reason.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The card grid as assistive technology reads it, in process; the out-of-process client in
+// tests/a11y reads the same through AT-SPI.
+class CardTableTest : public WindowTest {
+ protected:
+  QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(grid()); }
+  QAccessibleInterface* cell(int p) {
+    return table()->tableInterface()->cellAt((p - 1) / 10, (p - 1) % 10);
+  }
+  QString name(int p) { return cell(p)->text(QAccessible::Name); }
+  QAccessible::State state(int p) { return cell(p)->state(); }
+};
+
+TEST_F(CardTableTest, GridIsATableOfFiveRowsOfTenCards) {
+  // The grid reads as a 5 x 10 table whose cells are the cards in reading order.
+  ASSERT_EQ(table()->role(), QAccessible::Table);
+  QAccessibleTableInterface* cards = table()->tableInterface();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(cards->rowCount(), 5);
+  EXPECT_EQ(cards->columnCount(), 10);
+  EXPECT_EQ(table()->childCount(), 50);
+  for (int p = 1; p <= 50; ++p) {
+    QAccessibleInterface* c = cell(p);
+    ASSERT_NE(c, nullptr) << p;
+    EXPECT_EQ(c->role(), QAccessible::Cell);
+    EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("%1番のカード、裏向き").arg(p));
+    EXPECT_EQ(c->tableCellInterface()->rowIndex(), (p - 1) / 10);
+    EXPECT_EQ(c->tableCellInterface()->columnIndex(), (p - 1) % 10);
+    EXPECT_EQ(table()->indexOfChild(c), p - 1);
+    EXPECT_EQ(c->parent(), table());
+  }
+}
+
+TEST_F(CardTableTest, FocusedCellFollowsTheCursorOntoTheTurnedSide) {
+  // The focused cell is the card under the cursor; a turn puts the face's cell there, a new
+  // object, whose focus a reader speaks.
+  ASSERT_EQ(focused(), "Command1");
+  EXPECT_EQ(table()->focusChild(), nullptr) << "no cell has the focus while the grid lacks it";
+  deal();
+  ASSERT_TRUE(tabTo("CardGrid"));
+  arrowTo(12);
+  QAccessibleInterface* down = table()->focusChild();
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->text(QAccessible::Name), "12番のカード、裏向き");
+  EXPECT_TRUE(down->state().focused);
+  EXPECT_FALSE(state(13).focused);
+  press(Qt::Key_Space);
+  QAccessibleInterface* up = table()->focusChild();
+  EXPECT_NE(up, down);
+  EXPECT_EQ(up->text(QAccessible::Name), "12番のカード、表向き、" + face(12)->text());
+  EXPECT_TRUE(up->state().focused);
+  EXPECT_TRUE(down->state().invisible) << "the back's cell is no longer shown";
+  EXPECT_TRUE(down->text(QAccessible::Name).isEmpty());
+  press(Qt::Key_Right);
+  EXPECT_EQ(table()->focusChild()->text(QAccessible::Name), "13番のカード、裏向き");
+}
+
+TEST_F(CardTableTest, NoCellTellsTheNumberOfAFaceDownCard) {
+  // After a deal every cell, and every label of the window, names only what shows.
+  deal();
+  turn(5);
+  const QString number = face(5)->text();
+  for (int p = 1; p <= 50; ++p) {
+    EXPECT_EQ(name(p), p == 5 ? "5番のカード、表向き、" + number
+                              : QStringLiteral("%1番のカード、裏向き").arg(p));
+  }
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).contains("表向き") && widget != face(5))
+        << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(CardTableTest, BacksLockedByTwoTurnsOrTheTimeOutAreDisabled) {
+  // A back that cannot turn reads as disabled, and enabled again once judged or played again.
+  deal();
+  EXPECT_FALSE(state(3).disabled);
+  EXPECT_TRUE(state(3).focusable);
+  turn(1);
+  turn(2);
+  EXPECT_TRUE(state(3).disabled);
+  EXPECT_FALSE(state(1).disabled) << "a face has nothing to lock";
+  judge();
+  EXPECT_FALSE(state(3).disabled);
+  runOut();
+  EXPECT_TRUE(state(3).disabled);
+  playAgain();
+  EXPECT_FALSE(state(3).disabled);
+}
+
+struct Press {
+  const char* name;
+  void (*setUp)(WindowDriver&);
+  bool turns;
+};
+
+void PrintTo(const Press& press, std::ostream* out) {
+  *out << press.name;
+}
+
+class PressActionTest : public CardTableTest, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(PressActionTest, PressActsAsAClickOnTheBack) {
+  // The cell's press action clicks the back, so it turns exactly what a click turns.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "a message box opened";
+      box->reject();
+    }
+  });
+  guard.start(0);
+  GetParam().setUp(*this);
+  const bool wasDown = faceDown(20);
+  QAccessibleActionInterface* action = cell(20)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  action->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(wasDown && faceUp(20), GetParam().turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PressActionTest,
+                         ::testing::Values(Press{"BeforeTheDeal", [](WindowDriver&) {}, false},
+                                           Press{"AfterTheDeal", [](WindowDriver& w) { w.deal(); },
+                                                 true},
+                                           Press{"OnItsOwnFace",
+                                                 [](WindowDriver& w) {
+                                                   w.deal();
+                                                   w.turn(20);
+                                                 },
+                                                 false},
+                                           Press{"WhileTwoWait",
+                                                 [](WindowDriver& w) {
+                                                   w.deal();
+                                                   w.turn(1);
+                                                   w.turn(2);
+                                                 },
+                                                 false},
+                                           Press{"AfterTheTimeOut",
+                                                 [](WindowDriver& w) {
+                                                   w.deal();
+                                                   w.runOut();
+                                                 },
+                                                 false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardTableTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
+  // At the time-out the focus goes to もう一度, described by why the game ended until pressed.
+  deal();
+  ASSERT_TRUE(tabTo("CardGrid"));
+  runOut();
+  EXPECT_EQ(focused(), "Command3");
+  EXPECT_EQ(button("Command3")->accessibleDescription(), "時間切れ");
+  press(Qt::Key_Space);
+  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
+}
+
+TEST(GameEndReasonTest, SecondsLeftTellTheTimeOutFromAFullBoard) {
+  // 0 seconds left is the time-out; any other count is the board cleared in time.
+  EXPECT_EQ(window::GameEndReason::reason("0"), "時間切れ");
+  EXPECT_EQ(window::GameEndReason::reason("17"), "全部そろいました、残り時間 17秒");
+}
+
+}  // namespace
