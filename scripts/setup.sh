@@ -44,9 +44,9 @@ ensure_packages() {
 }
 
 # What building and running the game needs.
-GAME_PACKAGES=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
+GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # What the tests and the benchmark need beside it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream weston)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {
