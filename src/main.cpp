@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "display.h"
+#include "platform_start.h"
 #include "termination.h"
 #include "tovask.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
   }
+  app::PlatformStart platformStart;
   QApplication application(argc, argv);
+  platformStart.started();
   app::Termination termination;
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
