@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "child.h"
 
@@ -41,17 +41,46 @@ bool accepts(const std::string& path) {
   return connected;
 }
 
-// The toplevel that the protocol log shows with both `title` and `appId`, or "" if none.
+// The toplevel that the protocol log shows with both `title` and `appId`, or "" if none. The log
+// writes each request the program sends as `-> xdg_toplevel@ID.set_title("…")`.
 std::string toplevelWith(const std::string& log, const std::string& title,
                          const std::string& appId) {
-  const std::regex titled(R"(-> xdg_toplevel@(\d+)\.set_title\(")" + title + R"("\))");
-  for (std::sregex_iterator match(log.begin(), log.end(), titled), end; match != end; ++match) {
-    const std::string id = (*match)[1];
-    if (log.find("-> xdg_toplevel@" + id + ".set_app_id(\"" + appId + "\")") != std::string::npos) {
-      return id;
-    }
+  const std::string object = "-> xdg_toplevel@";
+  const std::string titled = ".set_title(\"" + title + "\")";
+  for (size_t at = log.find(object); at != std::string::npos; at = log.find(object, at + 1)) {
+    const size_t idStart = at + object.size();
+    const size_t idEnd = log.find_first_not_of("0123456789", idStart);
+    if (idEnd == idStart || log.compare(idEnd, titled.size(), titled) != 0) continue;
+    const std::string id = log.substr(idStart, idEnd - idStart);
+    if (log.find(object + id + ".set_app_id(\"" + appId + "\")") != std::string::npos) return id;
   }
   return "";
+}
+
+// The lines of `log` that the protocol log did not write: the program's and the toolkit's own.
+std::string outsideProtocolLog(const std::string& log) {
+  std::istringstream lines(log);
+  std::string outside;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind('[', 0) != 0) outside += line + "\n";
+  }
+  return outside;
+}
+
+// Qt's Wayland plugin leaves some of libwayland-client's objects for the end of the process to
+// free, which LeakSanitizer reports; only the allocations made inside that library are let pass.
+void letWaylandClientObjectsOutlive(std::vector<std::string>& environment,
+                                    const std::string& runtimeDir) {
+  const std::string suppressions = runtimeDir + "/leaks.supp";
+  std::ofstream(suppressions) << "leak:libwayland-client.so\n";
+  const std::string setting = "suppressions=" + suppressions + ":print_suppressions=0";
+  for (std::string& entry : environment) {
+    if (entry.rfind("LSAN_OPTIONS=", 0) == 0) {
+      entry += ":" + setting;
+      return;
+    }
+  }
+  environment.push_back("LSAN_OPTIONS=" + setting);
 }
 
 class WaylandTest : public ::testing::Test {
@@ -95,11 +124,12 @@ class WaylandTest : public ::testing::Test {
 };
 
 // Under Wayland with no X display the game opens its own toplevel, titled and named for the
-// desktop, warns of no fallback, stays up, and ends with status 0 on SIGTERM.
+// desktop, with no warning of a fallback, stays up, and ends with status 0 on SIGTERM.
 TEST_F(WaylandTest, RunsNativelyAndEndsCleanly) {
   auto environment = child::baseEnvironment(runtimeDir);
   environment.push_back("WAYLAND_DISPLAY=" + socketName);
   environment.push_back("WAYLAND_DEBUG=1");
+  letWaylandClientObjectsOutlive(environment, runtimeDir);
   const std::string logPath = runtimeDir + "/game.log";
   const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(log, 0);
@@ -107,31 +137,27 @@ TEST_F(WaylandTest, RunsNativelyAndEndsCleanly) {
   ::close(log);
   ASSERT_GT(game.pid, 0);
 
-  const bool shown = child::pollUntil(
+  child::pollUntil(
       [&] {
         return !toplevelWith(fileText(logPath), "Form1", TOVASK_APP_ID).empty() ||
                child::waitFor(game, std::chrono::milliseconds(0)) != -1;
       },
       std::chrono::seconds(60));
-  ASSERT_TRUE(shown && game.pid > 0) << "ended before its window:\n" << fileText(logPath);
+  ASSERT_GT(game.pid, 0) << "ended before its window:\n" << fileText(logPath);
   ASSERT_NE(toplevelWith(fileText(logPath), "Form1", TOVASK_APP_ID), "")
-      << "no toplevel titled Form1 with the app id " << TOVASK_APP_ID;
+      << "no toplevel titled Form1 with the app id " << TOVASK_APP_ID << " in 60 s:\n"
+      << outsideProtocolLog(fileText(logPath));
 
   ASSERT_TRUE(child::waitUntilCatching(game, SIGTERM, std::chrono::seconds(30)));
   ASSERT_EQ(child::waitFor(game, std::chrono::seconds(3)), -1) << "ended by itself";
   ::kill(game.pid, SIGTERM);
   const int status = child::waitFor(game, std::chrono::seconds(20));
   ASSERT_NE(status, -1) << "still running after SIGTERM";
-  const std::string output = fileText(logPath);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-
-  // Every line but the protocol log's own is a message of the program or the toolkit; a fallback
-  // to X11 or any other warning would show here.
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_EQ(line.rfind('[', 0), 0u) << "a message beside the protocol log: " << line;
-  }
+  const std::string messages = outsideProtocolLog(fileText(logPath));
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << messages;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << messages;
+  // A fallback to X11, or any other warning, would show here.
+  EXPECT_EQ(messages, "") << "messages beside the protocol log";
 }
 
 }  // namespace
