@@ -47,6 +47,8 @@ ensure_packages() {
 GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # What the tests and the benchmark need beside it.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream weston)
+# What building the Debian package needs (its Build-Depends, and the tools that build and check it).
+PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev lintian)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {
