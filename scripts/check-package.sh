@@ -90,12 +90,29 @@ for size in 16 32 48; do
 done
 
 step "the game runs"
-# Offscreen, for there is no display here: it must start, stay up 5 seconds and end with status 0
-# on SIGTERM.
+# Offscreen, for there is no display here. It must start, stay up and end with status 0 on
+# SIGTERM; the signal goes only once the game has its handler, which can take long on a first
+# start that builds the font cache.
+as_player 'export QT_QPA_PLATFORM=offscreen; exec tovask' &
+game=$!
+catching_term() {
+  [ "$(cat "/proc/$game/comm" 2>/dev/null)" = tovask ] || return 1
+  local caught
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status")
+  (((16#$caught >> (15 - 1)) & 1))
+}
+for _ in $(seq 600); do
+  catching_term && break
+  sleep 0.1
+done
+check "the game started and handles SIGTERM" catching_term
+sleep 3
+check "the game is still up 3 s later" kill -0 "$game"
+kill -TERM "$game" 2>/dev/null || true
 status=0
-as_player 'QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 5 tovask' || status=$?
-echo "offscreen for 5 s, then SIGTERM: status $status"
-check "the game runs offscreen and ends with status 0" test "$status" -eq 0
+wait "$game" || status=$?
+echo "offscreen, then SIGTERM: status $status"
+check "the game ends with status 0 on SIGTERM" test "$status" -eq 0
 status=0
 said=$(as_player 'DISPLAY=:77 tovask' 2>&1) || status=$?
 echo "DISPLAY=:77: status $status: $said"
