@@ -44,10 +44,9 @@ in_root() {
 }
 # Runs a login shell command in the root as a player would: not root, with the PATH that
 # /etc/profile gives every user.
-as_player() {
-  chroot --userspec=nobody:nogroup "$root" /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 \
-    /bin/bash -lc "$1"
-}
+player=(chroot --userspec=nobody:nogroup "$root" /usr/bin/env -i HOME=/tmp LANG=C.UTF-8
+  /bin/bash -lc)
+as_player() { "${player[@]}" "$1"; }
 
 # Every file and link of the root, leaving out what the system changes by itself: apt's and
 # dpkg's own state, caches, logs and the kernel's file systems.
@@ -93,7 +92,8 @@ step "the game runs"
 # Offscreen, for there is no display here. It must start, stay up and end with status 0 on
 # SIGTERM; the signal goes only once the game has its handler, which can take long on a first
 # start that builds the font cache.
-as_player 'export QT_QPA_PLATFORM=offscreen; exec tovask' &
+# A simple command, so that $! is the process that becomes the game.
+"${player[@]}" 'QT_QPA_PLATFORM=offscreen exec tovask' &
 game=$!
 catching_term() {
   [ "$(cat "/proc/$game/comm" 2>/dev/null)" = tovask ] || return 1
