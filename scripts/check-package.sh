@@ -23,11 +23,8 @@ launcher=/usr/share/applications/org.tovask.tovask.desktop
 root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)
 chmod 755 "$root" # a player must reach it too
 work=$(mktemp -d)
-cleanup() {
-  if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
-  rm -rf "$root" "$work"
-}
-trap cleanup EXIT
+# Nothing here needs /proc in the root, so nothing is mounted there and removing it is enough.
+trap 'rm -rf "$root" "$work"' EXIT
 
 step() { echo "== $*"; }
 failed=0
