@@ -41,8 +41,8 @@ in_root() {
 }
 # Runs a login shell command in the root as a player would: not root, with the PATH that
 # /etc/profile gives every user.
-player=(chroot --userspec=nobody:nogroup "$root" /usr/bin/env -i HOME=/tmp LANG=C.UTF-8
-  /bin/bash -lc)
+player=(chroot "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups
+  /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc)
 as_player() { "${player[@]}" "$1"; }
 
 # Every file and link of the root, leaving out what the system changes by itself: apt's and
