@@ -44,11 +44,14 @@ ensure_packages() {
 }
 
 # What building and running the game needs.
-GAME_PACKAGES=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
-# What the tests and the benchmark need beside it; the X11 window test needs an X server and its
-# utilities, the AT-SPI client test an X server with a window manager, the AT-SPI bus and pyatspi.
+GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
+# What the tests and the benchmark need beside it: an X server and its utilities for the X11
+# window test; a window manager, the AT-SPI bus and pyatspi beside it for the AT-SPI client test;
+# a Wayland compositor for the Wayland process test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
-  xvfb x11-utils openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+  xvfb x11-utils openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston)
+# What building the Debian package needs (its Build-Depends, and the tools that build and check it).
+PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev lintian)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

@@ -3,6 +3,7 @@
 
 #include "display.h"
 #include "fonts.h"
+#include "platform_start.h"
 #include "termination.h"
 #include "tovask.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
   }
+  app::PlatformStart platformStart;
   QApplication application(argc, argv);
+  platformStart.started();
   app::Termination termination;
   window::installFontStandIns();
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.

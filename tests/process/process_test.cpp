@@ -1,121 +1,45 @@
-// The real program as a process: it stays up, ends cleanly, and says so when it has no display.
-#include <fcntl.h>
+// The real program as a process: it stays up, ends cleanly, and says so in one line when it has
+// no display to open its window on.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
+#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "child.h"
 
 namespace {
 
 // Where the program is built; CMake hands it in.
 const char* const kProgram = TOVASK_EXECUTABLE;
 
-struct Child {
-  pid_t pid = -1;
-  int stderrFd = -1;
-};
-
-// Starts the program with exactly `environment`, its standard error going to a pipe.
-Child start(const std::vector<std::string>& environment) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(pipeFds[1], STDERR_FILENO);
-    ::close(pipeFds[0]);
-    std::vector<char*> envp;
-    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(kProgram), nullptr};
-    ::execve(kProgram, argv, envp.data());
-    ::_exit(127);
-  }
-  ::close(pipeFds[1]);
-  return {pid, pipeFds[0]};
-}
-
-// Waits up to `limit` for the child to end; returns its wait status, or -1 if still running.
-int waitFor(const Child& child, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::waitpid(child.pid, &status, WNOHANG) == child.pid) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return -1;
-}
-
-// Waits up to `limit` until the child has a handler of its own for `signal`, so that a signal sent
-// after start-up meets the program and not the default action.
-bool waitUntilCatching(const Child& child, int signal, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  const std::string statusPath = "/proc/" + std::to_string(child.pid) + "/status";
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::ifstream status(statusPath);
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("SigCgt:", 0) != 0) continue;
-      const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
-      if (caught & (1ull << (signal - 1))) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
-std::string readAll(int fd) {
-  std::string text;
-  char buffer[512];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-  ::close(fd);
-  return text;
-}
-
-std::vector<std::string> baseEnvironment() {
-  std::vector<std::string> environment{"HOME=/tmp", "XDG_RUNTIME_DIR=/tmp"};
-  for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = ::getenv(name)) environment.push_back(std::string(name) + "=" + value);
-  }
-  return environment;
-}
-
 std::vector<std::string> offscreen() {
-  auto environment = baseEnvironment();
+  auto environment = child::baseEnvironment();
   environment.push_back("QT_QPA_PLATFORM=offscreen");
   return environment;
 }
 
 class ProcessTest : public ::testing::TestWithParam<int> {
  protected:
-  void TearDown() override {
-    if (child.pid > 0 && ::waitpid(child.pid, nullptr, WNOHANG) == 0) {
-      ::kill(child.pid, SIGKILL);
-      ::waitpid(child.pid, nullptr, 0);
-    }
-    if (child.stderrFd >= 0) ::close(child.stderrFd);
-  }
-  Child child;
+  void TearDown() override { child::stop(game); }
+  child::Child game;
 };
 
 // The program stays up until it is told to end, then ends as its closed window ends it: status 0.
 TEST_P(ProcessTest, StaysUpAndEndsCleanlyOnSignal) {
-  child = start(offscreen());
-  ASSERT_GT(child.pid, 0);
-  ASSERT_TRUE(waitUntilCatching(child, GetParam(), std::chrono::seconds(60)))
+  game = child::spawn({kProgram}, offscreen());
+  ASSERT_GT(game.pid, 0);
+  ASSERT_TRUE(child::waitUntilCatching(game, GetParam(), std::chrono::seconds(60)))
       << "never got ready for the signal";
-  ASSERT_EQ(waitFor(child, std::chrono::milliseconds(1000)), -1) << "ended by itself";
-  ::kill(child.pid, GetParam());
-  const int status = waitFor(child, std::chrono::seconds(20));
+  ASSERT_EQ(child::waitFor(game, std::chrono::milliseconds(1000)), -1) << "ended by itself";
+  ::kill(game.pid, GetParam());
+  const int status = child::waitFor(game, std::chrono::seconds(20));
   ASSERT_NE(status, -1) << "still running after the signal";
-  child.pid = -1;
-  const std::string errors = readAll(child.stderrFd);
-  child.stderrFd = -1;
+  const std::string errors = child::readAll(game);
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << errors;
   EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
 }
@@ -132,17 +56,71 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProcessTest, ::testing::Values(SIGTERM, SIGINT
                            }
                          });
 
-// Without any display to reach, one clear line and a non-zero status; no abort, no core.
-TEST(ProcessWithoutDisplay, SaysWhatIsMissingAndExits) {
-  const Child child = start(baseEnvironment());
-  ASSERT_GT(child.pid, 0);
-  const int status = waitFor(child, std::chrono::seconds(20));
-  ASSERT_NE(status, -1) << "still running without a display";
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  const std::string message = readAll(child.stderrFd);
-  EXPECT_NE(message.find("DISPLAY"), std::string::npos) << message;
-  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+// A display that cannot be had, and what the program's one line must name.
+struct BrokenDisplay {
+  std::string name;
+  std::vector<std::string> settings;  // added to the base environment
+  std::vector<std::string> said;
+};
+
+// Names the row in failure messages, which would otherwise show its bytes.
+void PrintTo(const BrokenDisplay& display, std::ostream* out) {
+  *out << display.name;
 }
+
+// Nothing answers on these: no X server on :77 and no socket of that name in /tmp, the runtime
+// directory every child gets.
+const char* const kSilentX = ":77";
+const char* const kSilentWayland = "tovask-no-compositor";
+
+const BrokenDisplay kBrokenDisplays[] = {
+    {"NoDisplayVariable", {}, {"DISPLAY", "WAYLAND_DISPLAY"}},
+    {"XServerSilent",
+     {std::string("DISPLAY=") + kSilentX},
+     {std::string("cannot open the display ") + kSilentX, "no X server answers there"}},
+    {"CompositorSilent",
+     {std::string("WAYLAND_DISPLAY=") + kSilentWayland},
+     {std::string("cannot open the Wayland display ") + kSilentWayland, "no compositor answers"}},
+    {"BothSilent",
+     {std::string("DISPLAY=") + kSilentX, std::string("WAYLAND_DISPLAY=") + kSilentWayland},
+     {std::string("display ") + kSilentX, std::string("display ") + kSilentWayland}},
+    {"PluginNotInstalled",
+     {"QT_QPA_PLATFORM=tovask-no-plugin"},
+     {"\"tovask-no-plugin\" is not installed", "Unset QT_QPA_PLATFORM"}},
+};
+
+class BrokenDisplayTest : public ::testing::TestWithParam<BrokenDisplay> {
+ protected:
+  void TearDown() override { child::stop(game); }
+  child::Child game;
+};
+
+// Every display that cannot be had ends the program with one line saying what is wrong and what
+// to do, and status 1: no abort, no core dump, none of the toolkit's own lines.
+TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
+  struct stat unused {};
+  ASSERT_NE(::stat((std::string("/tmp/.X11-unix/X") + (kSilentX + 1)).c_str(), &unused), 0)
+      << "an X server runs on " << kSilentX;
+  ASSERT_NE(::stat((std::string("/tmp/") + kSilentWayland).c_str(), &unused), 0);
+
+  auto environment = child::baseEnvironment();
+  environment.insert(environment.end(), GetParam().settings.begin(), GetParam().settings.end());
+  game = child::spawn({kProgram}, environment);
+  ASSERT_GT(game.pid, 0);
+  const int status = child::waitFor(game, std::chrono::seconds(30));
+  ASSERT_NE(status, -1) << "still running";
+  const std::string message = child::readAll(game);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << message;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << message;
+  EXPECT_EQ(message.rfind("tovask: ", 0), 0u) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+  for (const std::string& part : GetParam().said) {
+    EXPECT_NE(message.find(part), std::string::npos)
+        << "does not name '" << part << "': " << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, BrokenDisplayTest, ::testing::ValuesIn(kBrokenDisplays),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Proves the Debian package on a fresh Debian 12: a minimal root made by debootstrap installs it
+# with apt and every dependency, finds the game on a player's PATH and its launcher under Games,
+# runs it, and removes and purges it without leaving a file behind.
+#   scripts/check-package.sh [DEB]
+# DEB defaults to the package that scripts/package.sh leaves in build/deb/. Runs as root (for
+# debootstrap and chroot) and downloads a Debian system from MIRROR (deb.debian.org by default),
+# so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
+# the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SCRIPT_NAME=check-package.sh
+. scripts/setup.sh
+
+[ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root: run it as root"
+ensure_packages debootstrap desktop-file-utils dpkg-dev
+
+deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_amd64.deb}
+[ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
+mirror=${MIRROR:-http://deb.debian.org/debian}
+launcher=/usr/share/applications/org.tovask.tovask.desktop
+
+root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)
+chmod 755 "$root" # a player must reach it too
+work=$(mktemp -d)
+# Nothing here needs /proc in the root, so nothing is mounted there and removing it is enough.
+trap 'rm -rf "$root" "$work"' EXIT
+
+step() { echo "== $*"; }
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failed=1; fi
+}
+
+# Runs a command in the root as root, with a clean environment.
+in_root() {
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+# Runs a login shell command in the root as a player would: not root, with the PATH that
+# /etc/profile gives every user.
+player=(chroot "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups
+  /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc)
+as_player() { "${player[@]}" "$1"; }
+
+# Every file and link of the root, leaving out what the system changes by itself: apt's and
+# dpkg's own state, caches, logs and the kernel's file systems.
+list_files() {
+  (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run \
+    -o -path ./tmp -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg \
+    -o -path ./var/log \) -prune -o ! -type d -printf '/%P\n' | sort)
+}
+
+step "debootstrap --variant=minbase bookworm $root $mirror"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  fail "debootstrap failed: $(tail -n 3 "$work/debootstrap.log")"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -qq
+list_files >"$work/before"
+echo "$(wc -l <"$work/before") files in the fresh root"
+
+step "apt-get install ./$(basename "$deb")"
+in_root apt-get install -y "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "apt-get could not install the package"; }
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
+grep -E '^(Adding|Creating|Created|Setting up dbus)' "$work/install.log" || true
+check "tovask is installed" test "$(in_root dpkg-query -W -f='${db:Status-Status}' tovask)" = installed
+check "apt finds every dependency met" in_root apt-get check -qq
+check "the Wayland plugin came with it (Recommends)" in_root dpkg-query -W qt6-wayland
+check "the font came with it" in_root dpkg-query -W fonts-ipafont-gothic
+in_root dpkg -L tovask | sort >"$work/package-files"
+
+step "a player's PATH finds the game"
+found=$(as_player 'command -v tovask' || true)
+echo "command -v tovask: ${found:-(nothing)}"
+check "tovask is on a player's PATH" test -n "$found"
+
+step "the launcher"
+grep -E '^(Exec|Icon|Categories)=' "$root$launcher"
+check "the launcher is in Categories with Game" grep -qE '^Categories=(.*;)?Game;' "$root$launcher"
+check "desktop-file-validate accepts the launcher" desktop-file-validate "$root$launcher"
+for size in 16 32 48; do
+  check "the ${size}px icon is installed" test -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovask.png"
+done
+
+step "the game runs"
+# Offscreen, for there is no display here. It must start, stay up and end with status 0 on
+# SIGTERM; the signal goes only once the game has its handler, which can take long on a first
+# start that builds the font cache.
+# A simple command, so that $! is the process that becomes the game.
+"${player[@]}" 'QT_QPA_PLATFORM=offscreen exec tovask' &
+game=$!
+catching_term() {
+  [ "$(cat "/proc/$game/comm" 2>/dev/null)" = tovask ] || return 1
+  local caught
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status")
+  (((16#$caught >> (15 - 1)) & 1))
+}
+for _ in $(seq 600); do
+  catching_term && break
+  sleep 0.1
+done
+check "the game started and handles SIGTERM" catching_term
+sleep 3
+check "the game is still up 3 s later" kill -0 "$game"
+kill -TERM "$game" 2>/dev/null || true
+status=0
+wait "$game" || status=$?
+echo "offscreen, then SIGTERM: status $status"
+check "the game ends with status 0 on SIGTERM" test "$status" -eq 0
+status=0
+said=$(as_player 'DISPLAY=:77 tovask' 2>&1) || status=$?
+echo "DISPLAY=:77: status $status: $said"
+check "with no X server it says one line and exits with 1" \
+  test "$status" -eq 1 -a "$(printf '%s\n' "$said" | wc -l)" -eq 1
+
+step "apt-get remove tovask"
+list_files >"$work/installed"
+in_root apt-get remove -y tovask >"$work/remove.log" 2>&1 ||
+  { cat "$work/remove.log"; fail "apt-get could not remove the package"; }
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/remove.log"
+list_files >"$work/removed"
+left=$(while read -r path; do
+  if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then echo "$path"; fi
+done <"$work/package-files")
+echo "files of the package left: ${left:-none}"
+check "no file of the package is left" test -z "$left"
+comm -23 "$work/installed" "$work/removed" >"$work/gone"
+echo "files that went beside the package's own, which its triggers made:"
+comm -13 "$work/package-files" "$work/gone" | sed 's/^/  /'
+check "no file came" test -z "$(comm -13 "$work/installed" "$work/removed")"
+
+# apt knew the package only from its file, so the purge goes through dpkg; the dependencies that
+# came with it go with apt's autoremove.
+step "dpkg --purge tovask; apt-get autoremove --purge"
+in_root dpkg --purge tovask
+in_root apt-get autoremove -y --purge >"$work/purge.log" 2>&1 ||
+  { cat "$work/purge.log"; fail "apt-get could not remove the dependencies"; }
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/purge.log"
+state=$(in_root dpkg-query -W -f='${db:Status-Status}' tovask 2>/dev/null || true)
+echo "dpkg's state of tovask: ${state:-unknown to dpkg}"
+check "dpkg keeps nothing of tovask" test -z "$state" -o "$state" = not-installed
+list_files >"$work/after"
+check "no file went from the fresh root" test -z "$(comm -23 "$work/before" "$work/after")"
+comm -13 "$work/before" "$work/after" >"$work/new"
+# Debian leaves behind on purge what the dependencies' maintainer scripts made for the whole
+# system, such as the system accounts of D-Bus (and the shadow files' backups) and the machine id.
+echo "files new since the fresh root, made by the dependencies' maintainer scripts:"
+sed 's/^/  /' "$work/new"
+check "none of them is the package's" test -z "$(comm -12 "$work/package-files" "$work/new")"
+
+[ "$failed" -eq 0 ] || fail "the package fails on a fresh Debian 12 (see FAIL above)"
+echo "$SCRIPT_NAME: the package installs, runs and goes away cleanly on a fresh Debian 12"

@@ -1,0 +1,128 @@
+// Starting programs as child processes with an environment of the test's choosing, and waiting on
+// them without fixed sleeps.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace child {
+
+struct Child {
+  pid_t pid = -1;
+  int stderrFd = -1;  // the read end of the child's standard error, when it goes to a pipe
+};
+
+// Starts `argv` (looked up on the test's PATH) with exactly `environment`, in a process group of
+// its own, so that stop() also reaches what it starts. Its standard error goes to `stderrTo`, or
+// to a pipe when that is -1.
+inline Child spawn(const std::vector<std::string>& argv,
+                   const std::vector<std::string>& environment, int stderrTo = -1) {
+  int pipeFds[2] = {-1, -1};
+  if (stderrTo < 0 && ::pipe(pipeFds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    ::dup2(stderrTo < 0 ? pipeFds[1] : stderrTo, STDERR_FILENO);
+    if (stderrTo < 0) ::close(pipeFds[0]);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    ::execvpe(args[0], args.data(), envp.data());
+    ::_exit(127);
+  }
+  // Both sides set the group, so that it exists whichever runs first.
+  ::setpgid(pid, pid);
+  if (stderrTo >= 0) return {pid, -1};
+  ::close(pipeFds[1]);
+  return {pid, pipeFds[0]};
+}
+
+// Polls `ready` every 20 ms until it holds or `limit` has passed.
+inline bool pollUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return ready();
+}
+
+// Waits up to `limit` for the child to end; returns its wait status, or -1 if still running.
+inline int waitFor(Child& child, std::chrono::milliseconds limit) {
+  int status = -1;
+  const bool ended =
+      pollUntil([&] { return ::waitpid(child.pid, &status, WNOHANG) == child.pid; }, limit);
+  if (!ended) return -1;
+  child.pid = -1;
+  return status;
+}
+
+// Waits up to `limit` until the child has a handler of its own for `signal`, so that a signal sent
+// after start-up meets the program and not the default action.
+inline bool waitUntilCatching(const Child& child, int signal, std::chrono::milliseconds limit) {
+  const std::string statusPath = "/proc/" + std::to_string(child.pid) + "/status";
+  return pollUntil(
+      [&] {
+        std::ifstream status(statusPath);
+        for (std::string line; std::getline(status, line);) {
+          if (line.rfind("SigCgt:", 0) != 0) continue;
+          const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+          if (caught & (1ull << (signal - 1))) return true;
+        }
+        return false;
+      },
+      limit);
+}
+
+// Everything the child wrote to its standard error pipe, up to its end.
+inline std::string readAll(Child& child) {
+  std::string text;
+  char buffer[512];
+  ssize_t n;
+  while ((n = ::read(child.stderrFd, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(child.stderrFd);
+  child.stderrFd = -1;
+  return text;
+}
+
+// Ends the child and all its process group if it still runs: politely first, then by force.
+inline void stop(Child& child) {
+  if (child.pid > 0) {
+    ::kill(-child.pid, SIGTERM);
+    if (waitFor(child, std::chrono::seconds(10)) == -1) {
+      ::kill(-child.pid, SIGKILL);
+      ::waitpid(child.pid, nullptr, 0);
+      child.pid = -1;
+    }
+  }
+  if (child.stderrFd >= 0) ::close(child.stderrFd);
+  child.stderrFd = -1;
+}
+
+// What every child gets: a home, a runtime directory, the PATH and the sanitizers' settings.
+inline std::vector<std::string> baseEnvironment(const std::string& runtimeDir = "/tmp") {
+  std::vector<std::string> environment{"HOME=/tmp", "XDG_RUNTIME_DIR=" + runtimeDir};
+  for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) {
+      environment.push_back(std::string(name) + "=" + value);
+    }
+  }
+  return environment;
+}
+
+}  // namespace child
