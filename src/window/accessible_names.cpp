@@ -18,4 +18,13 @@ QString faceUpCardName(int position, const QString& number) {
   return number.isEmpty() ? faceUp : faceUp + QStringLiteral("、") + number;
 }
 
+QString cardGridName(const QString& news) {
+  const QString grid = QStringLiteral("カード");
+  return news.isEmpty() ? grid : grid + QStringLiteral("、") + news;
+}
+
+QString judgementNews(bool foundAPair) {
+  return foundAPair ? QStringLiteral("そろいました") : QStringLiteral("はずれ");
+}
+
 }  // namespace window

@@ -13,4 +13,11 @@ QString faceDownCardName(int position);
 // first deal a face has no number, and its name stops after 表向き.
 QString faceUpCardName(int position, const QString& number);
 
+// "カード": the card grid; "カード、はずれ" with `news` for the player, which the grid's name
+// carries until the player moves on.
+QString cardGridName(const QString& news = {});
+
+// What a judgement found: "そろいました" for a pair, "はずれ" for two different numbers.
+QString judgementNews(bool foundAPair);
+
 }  // namespace window

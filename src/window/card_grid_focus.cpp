@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "card_grid_accessible.h"
 #include "frame.h"
 
@@ -29,7 +30,7 @@ CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, i
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(QStringLiteral("カード"));
+  setAccessibleName(cardGridName());
   setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   coverCards();
   new CardGridAccessibility(*this);
@@ -45,7 +46,12 @@ void CardGridFocus::coverCards() {
   setGeometry(cards);
 }
 
+void CardGridFocus::tellOnFocus(const QString& news) {
+  if (hasFocus()) setAccessibleName(cardGridName(news));
+}
+
 void CardGridFocus::keyPressEvent(QKeyEvent* event) {
+  setAccessibleName(cardGridName());
   switch (event->key()) {
     case Qt::Key_Left:
       return moveBy(-1, 0);
@@ -114,6 +120,7 @@ void CardGridFocus::focusInEvent(QFocusEvent* event) {
 }
 
 void CardGridFocus::focusOutEvent(QFocusEvent* event) {
+  setAccessibleName(cardGridName());
   update();
   QWidget::focusOutEvent(event);
 }

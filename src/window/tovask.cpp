@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
 #include "fonts.h"
@@ -97,8 +98,13 @@ void tovask::connectEvents() {
           [this] { play::Deal(state_, binding_, *random_); });
   connect(&label2_, &window::DesignLabelArray::clicked, this,
           [this](int position) { play::TurnCard(state_, binding_, position); });
-  connect(&widgets_.command2, &QPushButton::clicked, this,
-          [this] { play::Judge(state_, binding_); });
+  connect(&widgets_.command2, &QPushButton::clicked, this, [this] {
+    const std::int16_t pairsBefore = state_.pairCount;
+    play::Judge(state_, binding_);
+    // The focus has gone on to the card grid; a player who cannot see the pair hears the verdict
+    // there. (The last pair ends the game and sends the focus to もう一度 instead.)
+    cardGrid_->tellOnFocus(window::judgementNews(state_.pairCount != pairsBefore));
+  });
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
   connect(&widgets_.command3, &QPushButton::clicked, this,
           [this] { play::PlayAgain(state_, binding_); });

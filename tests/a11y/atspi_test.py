@@ -223,6 +223,9 @@ class GameSeenThroughAtSpi(unittest.TestCase):
                          for t, s, d, _ in self.events.seen), "focus on 判定")
         judged = self.focus_after(KEY_SPACE, r"3番のカード", "focus back on card 3 after 判定")
         self.assertEqual(judged, self.cell(3))
+        # The table, which a reader names as the focus enters it, tells what the judgement found.
+        verdict = "カード、そろいました" if FACE_UP.match(judged.name) else "カード、はずれ"
+        self.assertEqual(self.table.name, verdict)
         self.assertIn(pyatspi.STATE_ENABLED, states(self.cell(4)))
 
     def test_5_press_action_turns_a_card_like_a_click(self):

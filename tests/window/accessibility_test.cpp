@@ -55,6 +55,32 @@ TEST_P(HiddenFaceTest, FaceTellsItsNumberOnlyWhileItIsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, HiddenFaceTest, ::testing::Values(1, 12, 50));
 
+// The verdict of a judgement reaches a player who cannot see the pair: the focus comes back to the
+// card grid, whose name carries it until the next key.
+class VerdictTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VerdictTest, GridNameTellsTheJudgementUntilTheNextKey) {
+  const bool pair = GetParam();
+  deal();
+  ASSERT_TRUE(tabTo("CardGrid"));
+  EXPECT_EQ(spokenName(grid()), "カード");
+  int other = pair ? partnerOf(1) : 2;
+  if (!pair && other == partnerOf(1)) other = 3;
+  for (const int p : {1, other}) {
+    arrowTo(p);
+    press(Qt::Key_Space);
+  }
+  ASSERT_TRUE(tabTo("Command2"));
+  press(Qt::Key_Space);
+  ASSERT_EQ(focused(), "CardGrid");
+  EXPECT_EQ(spokenName(grid()), pair ? "カード、そろいました" : "カード、はずれ");
+  press(Qt::Key_Down);
+  EXPECT_EQ(spokenName(grid()), "カード");
+}
+
+INSTANTIATE_TEST_SUITE_P(Judgements, VerdictTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Pair" : "NoPair"; });
+
 TEST_F(WindowTest, BoxesAreLabelledByTheirCaptionsAndNamedByTheirText) {
   // Each box is labelled by its caption; an empty box takes the caption's name, so a reader that
   // drops a name equal to the label says the caption once.
