@@ -4,8 +4,8 @@
 # runs it, and removes and purges it without leaving a file behind.
 #   scripts/check-package.sh [DEB]
 # DEB defaults to the package that scripts/package.sh leaves in build/deb/. Runs as root (for
-# debootstrap and chroot) and downloads a Debian system from MIRROR (deb.debian.org by default),
-# so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
+# debootstrap and chroot) and downloads a Debian system from MIRROR (by default the mirror this
+# machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
 # the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,16 +15,26 @@ SCRIPT_NAME=check-package.sh
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root: run it as root"
 ensure_packages debootstrap desktop-file-utils dpkg-dev
 
-deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_amd64.deb}
+deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb}
 [ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
-mirror=${MIRROR:-http://deb.debian.org/debian}
+# The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
+apt_mirror() {
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+    2>/dev/null | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' |
+    grep -v -e security -e snapshot | head -n 1
+}
+mirror=${MIRROR:-$(apt_mirror)}
+[ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
 
 root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)
 chmod 755 "$root" # a player must reach it too
 work=$(mktemp -d)
 # Nothing here needs /proc in the root, so nothing is mounted there and removing it is enough.
-trap 'rm -rf "$root" "$work"' EXIT
+game=
+# --one-file-system: should an interrupted debootstrap leave /proc or /dev mounted in the root,
+# what is mounted there stays untouched.
+trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; rm -rf --one-file-system "$root" "$work"' EXIT
 
 step() { echo "== $*"; }
 failed=0
@@ -108,6 +118,7 @@ check "the game is still up 3 s later" kill -0 "$game"
 kill -TERM "$game" 2>/dev/null || true
 status=0
 wait "$game" || status=$?
+game=
 echo "offscreen, then SIGTERM: status $status"
 check "the game ends with status 0 on SIGTERM" test "$status" -eq 0
 status=0

@@ -10,10 +10,12 @@ ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" valgrind
 configure_and_build build/tests window_tests -DTOVASK_BUILD_TESTS=ON
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+tests=(WindowTest.WholeGameIsPlayedAndReadOffTheWidgets WindowTest.TimeOutLocksTheCardsWhereTheyLie
+  WindowTest.PlayAgainCannotBePressedMidGame)
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=definite --error-exitcode=3 \
-  build/tests/tests/window_tests \
-  --gtest_filter='WindowTest.WholeGame*:WindowTest.TimeOutLocksTheCardsWhereTheyLie:WindowTest.PlayAgainMidGame*' \
+  build/tests/tests/window_tests --gtest_filter="$(IFS=:; echo "${tests[*]}")" \
   2>&1 | tee "$log" || fail "memcheck found errors or leaks (see above)"
-# A filter that no longer matches any test would pass without checking anything.
-grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$log" || fail "memcheck ran no test: the filter matches none"
+# A renamed test would drop out of the filter and pass without being checked.
+grep -Eq "^\[  PASSED  \] ${#tests[@]} tests?\.$" "$log" ||
+  fail "memcheck did not run all ${#tests[@]} of its tests: a name in the filter matches none"

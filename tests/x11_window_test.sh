@@ -33,7 +33,9 @@ export DISPLAY=:$(cat "$work/display")
 # process: in a sanitizer build that is not the game's leak.
 echo "leak:libdbus-1.so" >"$work/leaks.supp"
 lsan="suppressions=$work/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" LSAN_OPTIONS="$lsan" \
+# The sizes below are at scale 1, whatever the caller's desktop sets.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+  -u QT_FONT_DPI -u QT_AUTO_SCREEN_SCALE_FACTOR XDG_RUNTIME_DIR="$work" LSAN_OPTIONS="$lsan" \
   "$program" 2>"$work/game.log" &
 game_pid=$!
 window=

@@ -77,7 +77,7 @@ Diagnosis diagnose(const Attempt& attempt) {
   if (!attempt.installed) {
     const std::string wrong = "the Qt platform plugin \"" + plugin + "\" is not installed";
     if (isWayland(plugin)) return {wrong, "Install the package qt6-wayland."};
-    if (plugin == "xcb") return {wrong, "Install the package qt6-qpa-plugins."};
+    if (plugin == "xcb") return {wrong, "Reinstall the package libqt6gui6, which holds it."};
     return {wrong, kChoosePlugin};
   }
   if (plugin == "xcb") {

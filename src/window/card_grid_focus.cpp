@@ -47,11 +47,16 @@ void CardGridFocus::coverCards() {
 }
 
 void CardGridFocus::tellOnFocus(const QString& news) {
-  if (hasFocus()) setAccessibleName(cardGridName(news));
+  if (hasFocus()) rename(cardGridName(news));
+}
+
+// Qt tells screen readers of every new name, even one equal to the old.
+void CardGridFocus::rename(const QString& name) {
+  if (accessibleName() != name) setAccessibleName(name);
 }
 
 void CardGridFocus::keyPressEvent(QKeyEvent* event) {
-  setAccessibleName(cardGridName());
+  rename(cardGridName());
   switch (event->key()) {
     case Qt::Key_Left:
       return moveBy(-1, 0);
@@ -120,7 +125,7 @@ void CardGridFocus::focusInEvent(QFocusEvent* event) {
 }
 
 void CardGridFocus::focusOutEvent(QFocusEvent* event) {
-  setAccessibleName(cardGridName());
+  rename(cardGridName());
   update();
   QWidget::focusOutEvent(event);
 }

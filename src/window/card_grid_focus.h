@@ -48,6 +48,7 @@ class CardGridFocus : public QWidget {
   void coverCards();
   void moveBy(int columns, int rows);
   void clickCursorCard();
+  void rename(const QString& name);
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
   const DesignLabel& shownCard() const;
 

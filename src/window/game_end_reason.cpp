@@ -9,9 +9,6 @@ namespace window {
 GameEndReason::GameEndReason(QPushButton& playAgain, const QLabel& secondsLeft)
     : QObject(&playAgain), playAgain_(playAgain), secondsLeft_(secondsLeft) {
   playAgain_.installEventFilter(this);
-  // Pressed, it starts the next round, which the reason no longer describes.
-  connect(&playAgain_, &QPushButton::clicked, this,
-          [this] { playAgain_.setAccessibleDescription({}); });
 }
 
 QString GameEndReason::reason(const QString& secondsLeft) {

@@ -10,8 +10,9 @@ namespace window {
 // The end of a game, told to a player who cannot see the board: when the play-again button is
 // enabled, the game is over, and the button's description says why, read off the seconds box:
 // 時間切れ when it shows 0, otherwise every pair was found with those seconds left, until the
-// button is pressed or disabled. The rules then give the button the focus, so that a screen
-// reader speaks it with its description at once. Made by the window; lives as the button's child.
+// button is disabled, as pressing it does. The rules then give the button the focus, so that a
+// screen reader speaks it with its description at once. Made by the window; lives as the button's
+// child.
 class GameEndReason : public QObject {
   Q_OBJECT
 

@@ -49,7 +49,11 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
   connectEvents();
 }
 
-tovask::~tovask() = default;
+// The grid and what screen readers see of it refer to the label arrays, which as members go
+// before QWidget deletes the children: the grid goes first.
+tovask::~tovask() {
+  delete cardGrid_;
+}
 
 void tovask::applyWindowDesign() {
   const window::WindowDesign& design = window::kWindow;

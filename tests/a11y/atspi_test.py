@@ -32,12 +32,17 @@ GAME_PROCESS = None
 def setUpModule():
     global DESKTOP, GAME_PROCESS, pyatspi, Atspi, GLib
     DESKTOP = Desktop()
-    GAME_PROCESS = DESKTOP.start_game(GAME)
-    # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
-    import gi
-    gi.require_version("Atspi", "2.0")
-    import pyatspi
-    from gi.repository import Atspi, GLib
+    # unittest skips tearDownModule when this fails: nothing started may outlive it.
+    try:
+        GAME_PROCESS = DESKTOP.start_game(GAME)
+        # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
+        import gi
+        gi.require_version("Atspi", "2.0")
+        import pyatspi
+        from gi.repository import Atspi, GLib
+    except BaseException:
+        DESKTOP.close()
+        raise
 
 
 def tearDownModule():

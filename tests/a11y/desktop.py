@@ -32,6 +32,13 @@ class Desktop:
         self.processes = []
         server, display = start_x_server()
         self.processes.append(server)
+        try:
+            self._start_session(display)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_session(self, display):
         os.environ["DISPLAY"] = display
         # The AT-SPI bus and its registry start on demand, from this session bus; they must know
         # the display, to synthesise keys on it. Nothing may connect to them before this.
@@ -44,7 +51,6 @@ class Desktop:
         end = time.monotonic() + WAIT_SECONDS
         while not os.path.exists(ready):
             if time.monotonic() > end:
-                self.close()
                 raise RuntimeError("the window manager did not start")
             time.sleep(0.05)
 

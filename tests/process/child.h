@@ -2,6 +2,7 @@
 // them without fixed sleeps.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,22 +19,26 @@ namespace child {
 
 struct Child {
   pid_t pid = -1;
-  int stderrFd = -1;  // the read end of the child's standard error, when it goes to a pipe
+  int stderrFd = -1;  // the child's standard error, when it goes to a file of the test's own
 };
 
 // Starts `argv` (looked up on the test's PATH) with exactly `environment`, in a process group of
 // its own, so that stop() also reaches what it starts. Its standard error goes to `stderrTo`, or
-// to a pipe when that is -1.
+// to an unnamed file that readAll() reads: unlike a pipe, it never fills up and stops the child.
 inline Child spawn(const std::vector<std::string>& argv,
                    const std::vector<std::string>& environment, int stderrTo = -1) {
-  int pipeFds[2] = {-1, -1};
-  if (stderrTo < 0 && ::pipe(pipeFds) != 0) return {};
+  int captured = -1;
+  if (stderrTo < 0) {
+    char path[] = "/tmp/tovask-stderr-XXXXXX";
+    captured = ::mkostemp(path, O_CLOEXEC);
+    if (captured < 0) return {};
+    ::unlink(path);
+  }
   const pid_t pid = ::fork();
   if (pid < 0) return {};
   if (pid == 0) {
     ::setpgid(0, 0);
-    ::dup2(stderrTo < 0 ? pipeFds[1] : stderrTo, STDERR_FILENO);
-    if (stderrTo < 0) ::close(pipeFds[0]);
+    ::dup2(stderrTo < 0 ? captured : stderrTo, STDERR_FILENO);
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -45,9 +50,7 @@ inline Child spawn(const std::vector<std::string>& argv,
   }
   // Both sides set the group, so that it exists whichever runs first.
   ::setpgid(pid, pid);
-  if (stderrTo >= 0) return {pid, -1};
-  ::close(pipeFds[1]);
-  return {pid, pipeFds[0]};
+  return {pid, captured};
 }
 
 // Polls `ready` every 20 ms until it holds or `limit` has passed.
@@ -87,11 +90,12 @@ inline bool waitUntilCatching(const Child& child, int signal, std::chrono::milli
       limit);
 }
 
-// Everything the child wrote to its standard error pipe, up to its end.
+// Everything the child has written to its standard error.
 inline std::string readAll(Child& child) {
   std::string text;
   char buffer[512];
   ssize_t n;
+  ::lseek(child.stderrFd, 0, SEEK_SET);
   while ((n = ::read(child.stderrFd, buffer, sizeof buffer)) > 0) {
     text.append(buffer, static_cast<size_t>(n));
   }

@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QMessageBox>
 
 #include "game_end_reason.h"
 #include "window_fixture.h"
@@ -109,14 +108,6 @@ class PressActionTest : public CardTableTest, public ::testing::WithParamInterfa
 
 TEST_P(PressActionTest, PressActsAsAClickOnTheBack) {
   // The cell's press action clicks the back, so it turns exactly what a click turns.
-  QTimer guard;
-  QObject::connect(&guard, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ADD_FAILURE() << "a message box opened";
-      box->reject();
-    }
-  });
-  guard.start(0);
   GetParam().setUp(*this);
   const bool wasDown = faceDown(20);
   QAccessibleActionInterface* action = cell(20)->actionInterface();
@@ -124,6 +115,7 @@ TEST_P(PressActionTest, PressActsAsAClickOnTheBack) {
   ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
   action->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(wasDown && faceUp(20), GetParam().turns);
+  EXPECT_TRUE(messages().empty()) << "a locked back raised the warning of a third turn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PressActionTest,
