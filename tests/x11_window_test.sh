@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The game on a real X server (Xvfb): its window asks to open maximized, offers its icon in both
-# sizes, is never smaller than what holds every control, and the game ends with status 0 on
-# SIGTERM.
+# The game on a real X server (Xvfb) with a window manager (openbox): its window opens maximized
+# and offers its icon in both sizes; restored, it is never smaller than what holds every control,
+# 842 x 618, however small the window manager is asked to make it; and the game ends with status 0
+# on SIGTERM.
 #   x11_window_test.sh TOVASK
 set -euo pipefail
 program=$1
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -28,6 +31,29 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
+
+# A window mapped before the window manager runs is never managed: wait until it has started.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || { cat "$work/wm.log" >&2; echo "FAIL: openbox did not start" >&2; exit 1; }
+
+# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS at most.
+poll() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+maximized() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+at_least_the_game() {
+  read -r _ _ w h <<<"$(geometry)"
+  [ "$w" -ge 842 ] && [ "$h" -ge 618 ]
+}
 
 # On X, Qt talks to the session bus, and libdbus keeps a buffer of its own to the end of the
 # process: in a sanitizer build that is not the game's leak.
@@ -48,11 +74,10 @@ done
 [ -n "$window" ] || { cat "$work/game.log" >&2; echo "FAIL: no window called Form1 appeared" >&2; exit 1; }
 echo "window $window on $DISPLAY"
 
-state=$(xprop -id "$window" _NET_WM_STATE)
-echo "$state"
-for wanted in _NET_WM_STATE_MAXIMIZED_HORZ _NET_WM_STATE_MAXIMIZED_VERT; do
-  grep -q "$wanted" <<<"$state" || fail "the window does not ask to be maximized ($wanted)"
-done
+poll 10 maximized || fail "the window did not open maximized"
+echo "maximized: $(geometry)"
+read -r _ _ width height <<<"$(geometry)"
+[ "$width" -gt 1200 ] && [ "$height" -gt 900 ] || fail "the maximized window does not fill the screen"
 
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
 echo "$icons"
@@ -60,14 +85,19 @@ for size in '32 x 32' '16 x 16'; do
   grep -q "Icon ($size)" <<<"$icons" || fail "the window offers no $size icon"
 done
 
-# With no window manager to maximize it, the window has the size it may not go below.
+# Restored, as a double click on the title bar does, then asked to shrink: it stays as large as the
+# game, which its size hints tell the window manager.
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+poll 10 eval '! maximized' || fail "the window did not leave the maximized state"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints"
 grep -q 'program specified minimum size: 842 by 618' <<<"$hints" ||
-  fail "the window's minimum size is not 842 by 618"
-size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-echo "size $size"
-[ "$size" = 842x618 ] || fail "the window is $size, not 842x618"
+  fail "restored, the window's minimum size is not 842 by 618"
+wmctrl -i -r "$window" -e 0,40,30,300,200
+poll 10 eval 'read -r x y _ _ <<<"$(geometry)"; [ "$x" -ge 40 ] && [ "$x" -le 50 ]' ||
+  fail "the window manager did not move the window"
+echo "restored and asked for 300 x 200: $(geometry)"
+at_least_the_game || fail "the restored window is smaller than the game"
 
 kill -TERM "$game_pid"
 status=0

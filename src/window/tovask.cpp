@@ -1,5 +1,6 @@
 #include "tovask.h"
 
+#include <QEvent>
 #include <QIcon>
 
 #include "accessible_names.h"
@@ -45,6 +46,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
   window::ArrangeCards(state_, binding_);
   nameForScreenReaders();
   setUpKeyboard();
+  measureGame();
   keepEveryControlInView();
   connectEvents();
 }
@@ -89,12 +91,25 @@ void tovask::setUpKeyboard() {
 }
 
 // The window opens maximized, but restored, its design's size would cut off most of the game.
-// It never becomes smaller than what holds every control, with a margin on the right and at the
-// bottom as wide as the space left of the cards.
-void tovask::keepEveryControlInView() {
+// Restored, it never becomes smaller than what holds every control, with a margin on the right and
+// at the bottom as wide as the space left of the cards.
+void tovask::measureGame() {
   const QRect controls = childrenRect();
   const int margin = cardGrid_->geometry().left();
-  setMinimumSize(controls.right() + 1 + margin, controls.bottom() + 1 + margin);
+  gameSize_ = QSize(controls.right() + 1 + margin, controls.bottom() + 1 + margin);
+}
+
+// Maximized or full screen, the window takes the size the screen gives it, even where that is
+// smaller than the game: a Wayland compositor ends the connection of a window that will not fit
+// the size it set.
+void tovask::keepEveryControlInView() {
+  const bool screenSized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  setMinimumSize(screenSized ? QSize(0, 0) : gameSize_);
+}
+
+void tovask::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) keepEveryControlInView();
+  QWidget::changeEvent(event);
 }
 
 void tovask::connectEvents() {

@@ -28,10 +28,14 @@ class tovask : public QWidget {
 
   const play::PlayState& playState() const { return state_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void applyWindowDesign();
   void nameForScreenReaders();
   void setUpKeyboard();
+  void measureGame();
   void keepEveryControlInView();
   void connectEvents();
 
@@ -45,4 +49,5 @@ class tovask : public QWidget {
   window::GameWidgets widgets_;  // each looked up once, here
   window::WindowBinding binding_;
   window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
+  QSize gameSize_;                             // what holds every control, with its margins
 };

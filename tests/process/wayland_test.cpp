@@ -83,7 +83,18 @@ void letWaylandClientObjectsOutlive(std::vector<std::string>& environment,
   environment.push_back("LSAN_OPTIONS=" + setting);
 }
 
-class WaylandTest : public ::testing::Test {
+// The compositor's screen. One smaller than the game: maximized, the window must take the size
+// the compositor gives it, or be disconnected for a protocol error.
+struct Screen {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+class WaylandTest : public ::testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/tovask-wayland-XXXXXX";
@@ -95,7 +106,8 @@ class WaylandTest : public ::testing::Test {
     ASSERT_GE(westonLog, 0);
     weston = child::spawn(
         {"weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + socketName,
-         "--no-config", "--idle-time=0", "--width=1024", "--height=768"},
+         "--no-config", "--idle-time=0", "--width=" + std::to_string(GetParam().width),
+         "--height=" + std::to_string(GetParam().height)},
         child::baseEnvironment(runtimeDir), westonLog);
     ::close(westonLog);
     ASSERT_GT(weston.pid, 0);
@@ -125,7 +137,7 @@ class WaylandTest : public ::testing::Test {
 
 // Under Wayland with no X display the game opens its own toplevel, titled and named for the
 // desktop, with no warning of a fallback, stays up, and ends with status 0 on SIGTERM.
-TEST_F(WaylandTest, RunsNativelyAndEndsCleanly) {
+TEST_P(WaylandTest, RunsNativelyAndEndsCleanly) {
   auto environment = child::baseEnvironment(runtimeDir);
   environment.push_back("WAYLAND_DISPLAY=" + socketName);
   environment.push_back("WAYLAND_DEBUG=1");
@@ -159,5 +171,10 @@ TEST_F(WaylandTest, RunsNativelyAndEndsCleanly) {
   // A fallback to X11, or any other warning, would show here.
   EXPECT_EQ(messages, "") << "messages beside the protocol log";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WaylandTest,
+                         ::testing::Values(Screen{"Desktop1024x768", 1024, 768},
+                                           Screen{"Netbook1024x600", 1024, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

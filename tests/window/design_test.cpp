@@ -148,6 +148,11 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_EQ(window.minimumSize(), QSize(777 + 65, 553 + 65));
   window.resize(312, 213);
   EXPECT_EQ(window.size(), window.minimumSize());
+  // Maximized, it takes what the screen gives, even less than the game; restored, the game again.
+  window.setWindowState(Qt::WindowMaximized);
+  EXPECT_EQ(window.minimumSize(), QSize(0, 0));
+  window.setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(window.minimumSize(), QSize(842, 618));
   for (const QWidget* child : window.findChildren<QWidget*>()) {
     EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
   }
