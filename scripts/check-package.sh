@@ -19,11 +19,12 @@ deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture 
 [ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
 # The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
 apt_mirror() {
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-    2>/dev/null | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' |
-    grep -v -e security -e snapshot | head -n 1
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    if [ -f "$file" ]; then grep -v '^[[:space:]]*#' "$file" || true; fi
+  done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
 }
-mirror=${MIRROR:-$(apt_mirror)}
+mirror=${MIRROR:-$(apt_mirror || true)}
 [ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
 
