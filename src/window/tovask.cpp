@@ -8,8 +8,8 @@
 #include "design.h"
 #include "fonts.h"
 #include "game_end_reason.h"
-#include "look.h"
 #include "play.h"
+#include "to_qt.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
       binding_(widgets_, *messages_) {
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
-  nameForScreenReaders();
   setUpKeyboard();
+  nameForScreenReaders();
   measureGame();
   keepEveryControlInView();
   connectEvents();
@@ -71,10 +71,11 @@ void tovask::applyWindowDesign() {
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
-// The cards are named by the card grid, which knows which side is up. Each box is labelled by
-// the caption beside it: a screen reader speaks the caption, then the box's text, and an empty
+// The cards are named through the card grid, which knows which side is up. Each box is labelled
+// by the caption beside it: a screen reader speaks the caption, then the box's text, and an empty
 // box by its caption alone, once.
 void tovask::nameForScreenReaders() {
+  cardGridAccess_ = new window::CardGridAccessibility(*cardGrid_);
   controls_.label("Label5").setBuddy(&widgets_.label3);
   controls_.label("Label6").setBuddy(&widgets_.label4);
   new window::GameEndReason(widgets_.command3, widgets_.label4);
@@ -122,7 +123,7 @@ void tovask::connectEvents() {
     play::Judge(state_, binding_);
     // The focus has gone on to the card grid; a player who cannot see the pair hears the verdict
     // there. (The last pair ends the game and sends the focus to もう一度 instead.)
-    cardGrid_->tellOnFocus(window::judgementNews(state_.pairCount != pairsBefore));
+    cardGridAccess_->tellOnFocus(window::judgementNews(state_.pairCount != pairsBefore));
   });
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
   connect(&widgets_.command3, &QPushButton::clicked, this,

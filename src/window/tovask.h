@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "card_grid_accessible.h"
 #include "card_grid_focus.h"
 #include "controls.h"
 #include "label_array.h"
@@ -49,5 +50,6 @@ class tovask : public QWidget {
   window::GameWidgets widgets_;  // each looked up once, here
   window::WindowBinding binding_;
   window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
-  QSize gameSize_;                             // what holds every control, with its margins
+  window::CardGridAccessibility* cardGridAccess_ = nullptr;  // owned by the grid
+  QSize gameSize_;  // what holds every control, with its margins
 };

@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include "look.h"
+#include "to_qt.h"
 
 namespace window {
 

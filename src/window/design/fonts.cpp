@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "look.h"
+#include "to_qt.h"
 
 namespace window {
 

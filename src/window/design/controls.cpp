@@ -4,6 +4,7 @@
 #include <string>
 
 #include "look.h"
+#include "to_qt.h"
 
 namespace window {
 namespace {

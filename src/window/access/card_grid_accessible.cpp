@@ -265,6 +265,9 @@ CardTable* tableOf(CardGridFocus& grid) {
 CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
   static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
   Q_UNUSED(factoryInstalled);
+  grid_.setAccessibleName(cardGridName());
+  grid_.setAccessibleDescription(
+      QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   grid_.installEventFilter(this);
   dropInterfaceUnless<CardTable>(&grid_);
   for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
@@ -280,6 +283,8 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == &grid_) {
     if (type == QEvent::FocusIn) announceCursorLater();
+    // The news of a judgement lasts until the player moves on.
+    if (type == QEvent::KeyPress || type == QEvent::FocusOut) renameGrid(cardGridName());
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     announceCursorLater();
   } else if (type == QEvent::EnabledChange) {
@@ -287,6 +292,15 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
     if (place.position && place.side == Side::Back) announceLock(place.position);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void CardGridAccessibility::tellOnFocus(const QString& news) {
+  if (grid_.hasFocus()) renameGrid(cardGridName(news));
+}
+
+// Qt tells screen readers of every new name, even one equal to the old.
+void CardGridAccessibility::renameGrid(const QString& name) {
+  if (grid_.accessibleName() != name) grid_.setAccessibleName(name);
 }
 
 void CardGridAccessibility::announceCursorLater() {

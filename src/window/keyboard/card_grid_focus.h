@@ -28,10 +28,6 @@ class CardGridFocus : public QWidget {
   DesignLabel& face(int position) const { return faces_.element(position); }
   // Whether the player sees the face at `position`: its back is hidden.
   bool faceUp(int position) const;
-  // Adds `news` to the grid's name while the grid has the focus, until the next key in the grid or
-  // the focus leaves it: a screen reader asks for the name as the focus arrives. Without the focus
-  // the news is dropped, so that it cannot be heard later and out of date.
-  void tellOnFocus(const QString& news);
 
  signals:
   // The arrow keys moved the cursor, or pressed it against an edge.
@@ -48,7 +44,6 @@ class CardGridFocus : public QWidget {
   void coverCards();
   void moveBy(int columns, int rows);
   void clickCursorCard();
-  void rename(const QString& name);
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
   const DesignLabel& shownCard() const;
 

@@ -8,6 +8,7 @@
 
 #include "frame.h"
 #include "look.h"
+#include "to_qt.h"
 
 namespace window {
 

@@ -15,12 +15,18 @@ class CardGridFocus;
 // turned card: readers ignore a second focus event for the object that already has the focus, and
 // Qt 6.4 sends a name change without the new name.
 //
-// Made by the grid itself; it lives as the grid's child.
+// It also names the grid, and describes how to play it. Made by the window over the grid; it
+// lives as the grid's child.
 class CardGridAccessibility : public QObject {
   Q_OBJECT
 
  public:
   explicit CardGridAccessibility(CardGridFocus& grid);
+
+  // Adds `news` to the grid's name while the grid has the focus, until the next key in the grid or
+  // the focus leaves it: a screen reader asks for the name as the focus arrives. Without the focus
+  // the news is dropped, so that it cannot be heard later and out of date.
+  void tellOnFocus(const QString& news);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +37,7 @@ class CardGridAccessibility : public QObject {
   void announceCursorLater();
   void announceCursor();
   void announceLock(int position);
+  void renameGrid(const QString& name);
 
   CardGridFocus& grid_;
   bool announcing_ = false;

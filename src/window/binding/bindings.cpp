@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "look.h"
+#include "to_qt.h"
 
 namespace window {
 

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "accessible_names.h"
-#include "card_grid_accessible.h"
 #include "frame.h"
 
 namespace window {
@@ -30,10 +28,7 @@ CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, i
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::TabFocus);
-  setAccessibleName(cardGridName());
-  setAccessibleDescription(QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   coverCards();
-  new CardGridAccessibility(*this);
   qApp->installEventFilter(this);
 }
 
@@ -46,17 +41,7 @@ void CardGridFocus::coverCards() {
   setGeometry(cards);
 }
 
-void CardGridFocus::tellOnFocus(const QString& news) {
-  if (hasFocus()) rename(cardGridName(news));
-}
-
-// Qt tells screen readers of every new name, even one equal to the old.
-void CardGridFocus::rename(const QString& name) {
-  if (accessibleName() != name) setAccessibleName(name);
-}
-
 void CardGridFocus::keyPressEvent(QKeyEvent* event) {
-  rename(cardGridName());
   switch (event->key()) {
     case Qt::Key_Left:
       return moveBy(-1, 0);
@@ -125,7 +110,6 @@ void CardGridFocus::focusInEvent(QFocusEvent* event) {
 }
 
 void CardGridFocus::focusOutEvent(QFocusEvent* event) {
-  rename(cardGridName());
   update();
   QWidget::focusOutEvent(event);
 }
