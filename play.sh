@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up what the game needs, builds it and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

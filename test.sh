@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up what the tests need, builds the game with its tests and runs every test: once in a plain
 # build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

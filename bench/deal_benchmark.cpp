@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a deal takes, re-seeding from the steady clock before every draw, beside a plain
 // std::shuffle of the same 50 values.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves the Debian package on a fresh Debian 12: a minimal root made by debootstrap installs it
 # with apt and every dependency, finds the game on a player's PATH and its launcher under Games,
 # runs it, and removes and purges it without leaving a file behind.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the running countdown costs in CPU time over 10 seconds (platform: offscreen unless a
 # display is set).
 set -euo pipefail

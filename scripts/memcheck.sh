@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays scripted whole games on the real window under valgrind's memcheck. Fails on any memory
 # error or any definitely lost block.
 set -euo pipefail

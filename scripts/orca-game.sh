@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a short keyboard game with the Orca screen reader running and prints what Orca would have
 # spoken: an arrow move, turned cards, a judgement and the end of the game. Takes about 90 s, as
 # the game ends at its time-out.

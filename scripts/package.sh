@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game's Debian package from a copy of this tree and checks it with lintian:
 #   scripts/package.sh
 # Leaves tovask_<version>_amd64.deb and its .buildinfo and .changes in build/deb/, so that the

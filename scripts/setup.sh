@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that are missing, and nothing else. Sourced by play.sh and test.sh:
 #   ensure_packages NAME...
 # Prints one clear line and exits non-zero when a package cannot be had.

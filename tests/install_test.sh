@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build in BUILD_DIR into a scratch DESTDIR under the prefix /usr, lists what was
 # installed, checks it is exactly what a desktop needs, and validates the launcher and the
 # metainfo as a packager's tools would.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game on a real X server (Xvfb) with a window manager (openbox): its window opens maximized
 # and offers its icon in both sizes; restored, it is never smaller than what holds every control,
 # 842 x 618, however small the window manager is asked to make it; and the game ends with status 0

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what the running countdown costs: deals, lets the real event loop run for 10 seconds
 // and prints the process's CPU time over them.
 //   tovask-idle-cpu [SECONDS]

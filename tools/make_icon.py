@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the game's icon: a face-down card and a face-up card with a red diamond.
 
 Writes data/tovask.ico (32x32 in 2 colours, 32x32 in 16 colours, 16x16 in 16 colours) and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's window to a PNG, as the README shows it: after a deal, with one pair found,
 // one card turned and 17 seconds gone.
 //   tovask-screenshot OUT.png [--fresh]    (--fresh: the window as it opens)

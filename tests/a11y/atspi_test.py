@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game as a screen reader sees it, from outside the process, through AT-SPI.
 
 Run inside a private D-Bus session (dbus-run-session); takes the game's executable. Starts a

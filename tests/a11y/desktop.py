@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for the game: an X server, a window manager and the game with Qt's AT-SPI
 bridge on. Used from inside a private D-Bus session (dbus-run-session)."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a short game with the keyboard while Orca runs, and prints what Orca would have spoken:
 the SPEECH OUTPUT lines of its debug log, each after the key that caused it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting programs as child processes with an environment of the test's choosing, and waiting on
 // them without fixed sleeps.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program as a process: it stays up, ends cleanly, and says so in one line when it has
 // no display to open its window on.
 #include <gtest/gtest.h>

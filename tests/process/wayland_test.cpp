@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program under a real Wayland compositor, weston's headless back end, with no X display.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests run headless: the offscreen platform is chosen here, before Qt starts. ctest runs
 // them a second time with QT_SCALE_FACTOR=2 in the environment, as a high-DPI desktop has it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Seeded random play on the real window: every input a player has, in any order, with the game's
 // invariants checked after every event. A failure prints its seed and the shortest sequence of
 // events found that still breaks the invariant, ready to replay.
