@@ -60,8 +60,11 @@ void ClockSeededRandom::reseedFromClock() {
 
 float ClockSeededRandom::next() {
   state_ += kGolden;
-  // The top 24 bits fill a float's mantissa exactly, so the result stays below 1.
-  return static_cast<float>(mix(state_) >> 40) * (1.0f / 16777216.0f);
+  return unitInterval(static_cast<std::uint32_t>(mix(state_) >> 40));
+}
+
+float unitInterval(std::uint32_t raw24) {
+  return static_cast<float>(raw24) * (1.0f / 16777216.0f);
 }
 
 }  // namespace play

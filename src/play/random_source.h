@@ -36,4 +36,8 @@ class ClockSeededRandom final : public RandomSource {
   std::uint64_t state_;
 };
 
+// A draw's top 24 bits as a value u with 0 <= u < 1: they fill a float's mantissa exactly, so the
+// largest gives the largest float below 1, never 1 itself.
+float unitInterval(std::uint32_t raw24);
+
 }  // namespace play

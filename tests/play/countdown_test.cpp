@@ -25,10 +25,11 @@ TEST_F(PlayTest, CountdownShowsFiftyNineDownToZero) {
 // A game ends at the time-out, or at once when its last pair is found: the judgement, the timer
 // and every back stop, play again is offered with the keyboard focus on it, and the next game
 // starts from a first turn and a count of 0. The boxes keep what the player reads: the seconds
-// left and the pairs found.
+// left and the pairs found. Until then every second counts, the last one too.
 struct Ending {
   const char* name;
-  int pairsFound;  // 25: the game ends with the last judgement
+  int ticksBefore;  // before the first turn; 59 leaves the last second
+  int pairsFound;   // 25: the game ends with the last judgement
   const char* secondsShown;
   const char* pairsShown;
 };
@@ -42,7 +43,7 @@ class EndingTest : public PlayTest, public ::testing::WithParamInterface<Ending>
 TEST_P(EndingTest, LocksTheGameAndOffersPlayAgain) {
   const Ending& row = GetParam();
   deal();
-  tick(5);
+  tick(row.ticksBefore);
   for (int v = 1; v <= row.pairsFound; ++v) {
     turn(2 * v - 1);
     turn(2 * v);
@@ -72,9 +73,10 @@ TEST_P(EndingTest, LocksTheGameAndOffersPlayAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EndingTest,
-                         ::testing::Values(Ending{"TimeOutWithAPairFound", 1, "0", "1"},
-                                           Ending{"TimeOutWithNoPairFound", 0, "0", ""},
-                                           Ending{"AllPairsFound", 25, "55", "25"}),
+                         ::testing::Values(Ending{"TimeOutWithAPairFound", 5, 1, "0", "1"},
+                                           Ending{"TimeOutWithNoPairFound", 5, 0, "0", ""},
+                                           Ending{"AllPairsFound", 5, 25, "55", "25"},
+                                           Ending{"PairFoundInTheLastSecond", 59, 1, "0", "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, LateTickAfterTheTimeOutChangesNothing) {

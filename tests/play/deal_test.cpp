@@ -98,6 +98,12 @@ TEST_F(PlayTest, ClockSeededDealsDiffer) {
   EXPECT_NE(state.deck, first);
 }
 
+// The draw's 24 bits span the unit interval up to, and never including, 1.
+TEST(ClockSeededRandom, RawDrawsSpanTheUnitInterval) {
+  EXPECT_EQ(play::unitInterval(0), 0.0f);
+  EXPECT_EQ(play::unitInterval(0xFFFFFF), std::nextafter(1.0f, 0.0f));
+}
+
 TEST(ClockSeededRandom, YieldsValuesInTheUnitInterval) {
   play::ClockSeededRandom random([] { return std::uint64_t{42}; });
   std::array<int, kValueCount> seen{};
@@ -149,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.04f lies just below 0.04, so u * 25 falls short of 1 in double precision.
                       DrawCase{"JustBelowTheSecondBand", 0.04f, "1"},
                       DrawCase{"SecondBand", 0.0400001f, "2"}, DrawCase{"Half", 0.5f, "13"},
-                      DrawCase{"LargestBelowOne", std::nextafter(1.0f, 0.0f), "25"}),
+                      DrawCase{"LargestBelowOne", std::nextafter(1.0f, 0.0f), "25"},
+                      // A draw of 1 would give 26, a number without a partner.
+                      DrawCase{"LargestRawDraw", play::unitInterval(0xFFFFFF), "25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, LastPositionGetsTheOnlyValueLeftWithOneCopy) {
