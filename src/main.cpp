@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "platform_start.h"
 #include "termination.h"
+#include "text_style.h"
 #include "tovask.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   platformStart.started();
   app::Termination termination;
   window::installFontStandIns();
+  window::installTextStyle();
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;

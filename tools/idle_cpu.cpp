@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "fonts.h"
+#include "text_style.h"
 #include "tovask.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   window::installFontStandIns();
+  window::installTextStyle();
   tovask window;
   window.showMaximized();
   window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

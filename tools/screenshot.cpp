@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the game's window to a PNG, as the README shows it: after a deal, with one pair found,
-// one card turned and 17 seconds gone.
-//   tovask-screenshot OUT.png [--fresh]    (--fresh: the window as it opens)
+// Renders the game's window to a PNG, as the README shows it: maximized on a 1920 x 1080 screen,
+// whose title bar leaves 1920 x 1055, after a deal, with one pair found, one card turned and 17
+// seconds gone.
+//   tovask-screenshot OUT.png [--fresh] [--size WIDTHxHEIGHT]
+// --fresh: the window as it opens; --size: the window's size instead of 1920x1055.
 #include <QApplication>
 #include <QPushButton>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "design_label.h"
 #include "fonts.h"
 #include "random_source.h"
+#include "text_style.h"
 #include "tovask.h"
 
 namespace {
@@ -39,22 +44,51 @@ void playALittle(tovask& window) {
   for (int i = 0; i < 17; ++i) QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
+struct Options {
+  QString out;
+  bool fresh = false;
+  QSize size{1920, 1055};
+};
+
+bool parse(const QStringList& arguments, Options& options) {
+  if (arguments.size() < 2) return false;
+  options.out = arguments[1];
+  for (int i = 2; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--fresh")) {
+      options.fresh = true;
+    } else if (arguments[i] == QLatin1String("--size") && i + 1 < arguments.size()) {
+      const QStringList sides = arguments[++i].split(QLatin1Char('x'));
+      if (sides.size() != 2) return false;
+      options.size = QSize(sides[0].toInt(), sides[1].toInt());
+      if (options.size.isEmpty()) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [--fresh]\n", argv[0]);
-    return 2;
-  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  Options options;
+  if (!parse(QApplication::arguments(), options)) {
+    std::fprintf(stderr, "usage: %s OUT.png [--fresh] [--size WIDTHxHEIGHT]\n", argv[0]);
+    return 2;
+  }
   window::installFontStandIns();
+  window::installTextStyle();
   // A clock that stands still makes the same deal on every run.
   tovask window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{2026}; }));
+  // Maximized, the window takes the size the screen gives it; the offscreen screen is a fixed one.
   window.showMaximized();
   QApplication::processEvents();
-  if (argc < 3 || QString::fromUtf8(argv[2]) != QStringLiteral("--fresh")) playALittle(window);
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+  window.resize(options.size);
+  QApplication::processEvents();
+  if (!options.fresh) playALittle(window);
+  if (!window.grab().save(options.out)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QShortcut>
 
 #include "accessible_names.h"
 #include "arrange_cards.h"
@@ -51,6 +52,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
   nameForScreenReaders();
   measureGame();
   keepEveryControlInView();
+  offerFullScreen();
   connectEvents();
 }
 
@@ -70,7 +72,7 @@ void tovask::applyWindowDesign() {
   setPalette(background);
   setAutoFillBackground(true);
   setFont(window::designFont(design.font));
-  resize(window::pixelRect({0, 0, design.clientWidth, design.clientHeight}).size());
+  resize(zoom_.pixelRect({0, 0, design.clientWidth, design.clientHeight}).size());
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
@@ -114,6 +116,29 @@ void tovask::keepEveryControlInView() {
 void tovask::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) keepEveryControlInView();
   QWidget::changeEvent(event);
+}
+
+// The game fills the window, whatever its size: a resize comes before the window is painted at
+// that size, so the player never sees the board at another.
+void tovask::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyZoom(window::Zoom::fitting(gameSize_, size()));
+}
+
+void tovask::applyZoom(const window::Zoom& zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  controls_.setZoom(zoom);
+  label1_.setZoom(zoom);
+  label2_.setZoom(zoom);
+  cardGrid_->setZoom(zoom);
+}
+
+// F11 puts the window in full screen and back, as in other desktop games; the board fits either.
+void tovask::offerFullScreen() {
+  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(fullScreen, &QShortcut::activated, this,
+          [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 }
 
 void tovask::connectEvents() {

@@ -16,6 +16,7 @@
 #include "play_state.h"
 #include "random_source.h"
 #include "window_binding.h"
+#include "zoom.h"
 
 // The game's one window: builds its controls from the design, arranges the cards as it loads and
 // hands each event to its play operation.
@@ -31,9 +32,14 @@ class tovask : public QWidget {
   ~tovask() override;
 
   const play::PlayState& playState() const { return state_; }
+  // How large the game is drawn in the window now.
+  const window::Zoom& zoom() const { return zoom_; }
+  // The game's size at the design's zoom, with its margins: the restored window's least size.
+  QSize gameSize() const { return gameSize_; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void applyWindowDesign();
@@ -41,7 +47,9 @@ class tovask : public QWidget {
   void setUpKeyboard();
   void measureGame();
   void keepEveryControlInView();
+  void offerFullScreen();
   void connectEvents();
+  void applyZoom(const window::Zoom& zoom);
 
   play::PlayState state_;
   std::unique_ptr<play::RandomSource> random_;
@@ -55,4 +63,5 @@ class tovask : public QWidget {
   window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
   window::CardGridAccessibility* cardGridAccess_ = nullptr;  // owned by the grid
   QSize gameSize_;  // what holds every control, with its margins
+  window::Zoom zoom_;
 };

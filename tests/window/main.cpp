@@ -8,11 +8,13 @@
 #include <QApplication>
 
 #include "fonts.h"
+#include "text_style.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   window::installFontStandIns();
+  window::installTextStyle();
   return RUN_ALL_TESTS();
 }

@@ -10,7 +10,7 @@
 namespace window {
 
 void LabelBinding::setText(std::string_view text) {
-  label_.setText(toQString(text));
+  label_.showText(toQString(text));
 }
 
 std::string LabelBinding::text() const {

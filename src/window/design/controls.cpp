@@ -3,9 +3,12 @@
 
 #include "controls.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <stdexcept>
 #include <string>
 
+#include "fonts.h"
 #include "look.h"
 #include "to_qt.h"
 
@@ -17,8 +20,20 @@ QPushButton* makeButton(const ControlDesign& design, QWidget& window) {
   button->setObjectName(toQString(design.name));
   button->setText(toQString(design.text));
   applyLook(*button, design);
-  button->setGeometry(pixelRect(design.rect));
   return button;
+}
+
+// Where the style draws a button's text.
+QSize textRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).size();
+}
+
+void zoomButton(QPushButton& button, const ControlDesign& design, const Zoom& zoom) {
+  button.setGeometry(zoom.pixelRect(design.rect));
+  button.setFont(fitText(zoom.font(design.font), button.text(), textRoom(button)));
 }
 
 template <typename Widget>
@@ -40,6 +55,17 @@ Controls::Controls(QWidget& window) {
       widget = new DesignLabel(design, &window);
     }
     byName_.emplace(design.name, widget);
+  }
+  setZoom(Zoom());
+}
+
+void Controls::setZoom(const Zoom& zoom) {
+  for (const ControlDesign& design : kControls) {
+    if (design.kind == ControlKind::Button) {
+      zoomButton(button(design.name), design, zoom);
+    } else {
+      label(design.name).setZoom(zoom);
+    }
   }
 }
 

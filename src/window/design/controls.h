@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "design_label.h"
+#include "zoom.h"
 
 namespace window {
 
@@ -18,6 +19,9 @@ class Controls {
 
   DesignLabel& label(std::string_view name) const;
   QPushButton& button(std::string_view name) const;
+
+  // Every control takes its place, size and font at `zoom`.
+  void setZoom(const Zoom& zoom);
 
  private:
   std::map<std::string_view, QWidget*> byName_;

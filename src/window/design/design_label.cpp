@@ -7,31 +7,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
-#include <cmath>
 
+#include "fonts.h"
 #include "frame.h"
 #include "look.h"
 #include "to_qt.h"
 
 namespace window {
 
-QRect pixelRect(const TwipsRect& twips) {
-  const auto px = [](double t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); };
-  const int left = px(twips.left);
-  const int top = px(twips.top);
-  return QRect(left, top, px(twips.left + twips.width) - left, px(twips.top + twips.height) - top);
-}
-
 DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
-    : QLabel(toQString(design.text), parent), twips_(design.rect), border_(design.border) {
+    : QLabel(toQString(design.text), parent),
+      twips_(design.rect),
+      border_(design.border),
+      font_(design.font) {
   setObjectName(toQString(design.name));
   applyLook(*this, design);
-  if (border_) setContentsMargins(1, 1, 1, 1);
-  placeInPixels();
+  setZoom(zoom_);
 }
 
 DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
-    : QLabel(model.text(), parent), twips_(model.twips_), border_(model.border_) {
+    : QLabel(model.text(), parent),
+      twips_(model.twips_),
+      border_(model.border_),
+      font_(model.font_),
+      zoom_(model.zoom_) {
   setPalette(model.palette());
   setAutoFillBackground(model.autoFillBackground());
   setAlignment(model.alignment());
@@ -46,19 +45,37 @@ void DesignLabel::moveToTwips(double left, double top) {
   placeInPixels();
 }
 
+void DesignLabel::setZoom(const Zoom& zoom) {
+  zoom_ = zoom;
+  const int border = borderWidth();
+  setContentsMargins(border, border, border, border);
+  placeInPixels();
+  fitFont();
+}
+
+void DesignLabel::showText(const QString& text) {
+  setText(text);
+  fitFont();
+}
+
+void DesignLabel::fitFont() {
+  const QSize room = zoom_.pixelRect(twips_).size().shrunkBy(contentsMargins());
+  setFont(fitText(zoom_.font(font_), text(), room));
+}
+
 void DesignLabel::click() {
   if (isVisible() && isEnabled()) emit clicked();
 }
 
 void DesignLabel::placeInPixels() {
-  setGeometry(pixelRect(twips_));
+  setGeometry(zoom_.pixelRect(twips_));
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!border_) return;
   QPainter painter(this);
-  drawSingleBorder(painter, rect());
+  window::drawFrame(painter, rect(), borderWidth(), Qt::black);
 }
 
 void DesignLabel::mousePressEvent(QMouseEvent* event) {

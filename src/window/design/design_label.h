@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "design.h"
+#include "zoom.h"
 
 namespace window {
 
-// A label placed in twips, as the design gives it. It delivers a click (press and release of the
-// left button inside it) only while shown and enabled; a double click on it adds no second click.
+// A label placed in twips, as the design gives it, and drawn at the window's zoom. It delivers a
+// click (press and release of the left button inside it) only while shown and enabled; a double
+// click on it adds no second click.
 class DesignLabel : public QLabel {
   Q_OBJECT
 
@@ -25,7 +27,13 @@ class DesignLabel : public QLabel {
   const TwipsRect& twips() const { return twips_; }
   void moveToTwips(double left, double top);
 
+  // Place, size, font and border follow `zoom` from now on.
+  void setZoom(const Zoom& zoom);
+  // Sets the text, in the zoomed font, smaller only where the text would not fit.
+  void showText(const QString& text);
+
   bool hasBorder() const { return border_; }
+  int borderWidth() const { return border_ ? zoom_.lineWidth(1) : 0; }
 
   // Emits clicked() when the label is shown and enabled. The mouse and the keyboard both click
   // through here, so neither can make a hidden or disabled label answer.
@@ -47,18 +55,17 @@ class DesignLabel : public QLabel {
   };
 
   void placeInPixels();
+  void fitFont();
   // Whether `event`, which Qt calls a double click, is the second press of a pair whose first
   // press was on this label.
   bool pairsWithLastPress(const QMouseEvent& event) const;
 
   TwipsRect twips_;
   bool border_;
+  FontDesign font_;
+  Zoom zoom_;
   bool pressed_ = false;
   std::optional<Press> lastPress_;
 };
-
-// Pixel rectangle of a twips rectangle. Each edge is rounded on its own, so labels that touch in
-// twips touch in pixels.
-QRect pixelRect(const TwipsRect& twips);
 
 }  // namespace window

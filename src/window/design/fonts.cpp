@@ -3,7 +3,9 @@
 
 #include "fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 
 #include "to_qt.h"
 
@@ -24,6 +26,29 @@ QFont designFont(FontDesign design) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  return font;
+}
+
+namespace {
+
+// How much `text` in `font` must shrink to fit `room`: 1 where it fits.
+double overflow(const QFont& font, const QString& text, QSize room) {
+  const QFontMetricsF metrics(font);
+  const double wide = metrics.horizontalAdvance(text) / std::max(1, room.width());
+  const double tall = metrics.tightBoundingRect(text).height() / std::max(1, room.height());
+  return std::max({1.0, wide, tall});
+}
+
+}  // namespace
+
+QFont fitText(QFont font, const QString& text, QSize room) {
+  if (text.isEmpty()) return font;
+  // Hinting keeps a glyph's size from following the point size exactly: a few steps settle it.
+  for (int step = 0; step < 8; ++step) {
+    const double ratio = overflow(font, text, room);
+    if (ratio <= 1) break;
+    font.setPointSizeF(font.pointSizeF() / ratio * 0.98);
+  }
   return font;
 }
 

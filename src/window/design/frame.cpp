@@ -15,8 +15,4 @@ void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& co
   painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, inner), colour);
 }
 
-void drawSingleBorder(QPainter& painter, const QRect& rect) {
-  drawFrame(painter, rect, 1, Qt::black);
-}
-
 }  // namespace window

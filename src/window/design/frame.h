@@ -15,7 +15,4 @@ namespace window {
 // every corner closed.
 void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour);
 
-// The design's single-line border.
-void drawSingleBorder(QPainter& painter, const QRect& rect);
-
 }  // namespace window

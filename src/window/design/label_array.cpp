@@ -22,6 +22,10 @@ DesignLabel& DesignLabelArray::element(int index) const {
   return *labels_.at(index);
 }
 
+void DesignLabelArray::setZoom(const Zoom& zoom) {
+  for (const auto& entry : labels_) entry.second->setZoom(zoom);
+}
+
 DesignLabel& DesignLabelArray::create(int index) {
   if (index < 1 || labels_.count(index)) {
     throw std::invalid_argument(elementName(index).toStdString() + " cannot be created");

@@ -26,6 +26,8 @@ class DesignLabelArray : public QObject {
   DesignLabel& create(int index);
   // "Label2(7)" for element 7 of Label2.
   QString elementName(int index) const;
+  // Every element, the design's label too, takes its place, size and font at `zoom`.
+  void setZoom(const Zoom& zoom);
 
  signals:
   void clicked(int index);

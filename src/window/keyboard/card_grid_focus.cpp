@@ -14,20 +14,24 @@ namespace window {
 namespace {
 
 // A black ring with a yellow ring inside it stands out on the blue backs, the green faces and the
-// window's cyan alike.
-constexpr int kRingWidth = 2;
+// window's cyan alike. Each is this wide at the design's size.
+constexpr int kRingDesignPixels = 2;
 
-void drawFocusRing(QPainter& painter, const QRect& card) {
-  drawFrame(painter, card, kRingWidth, Qt::black);
-  drawFrame(painter, card.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth), kRingWidth,
-            Qt::yellow);
+void drawFocusRing(QPainter& painter, const QRect& card, int width) {
+  drawFrame(painter, card, width, Qt::black);
+  drawFrame(painter, card.adjusted(width, width, -width, -width), width, Qt::yellow);
 }
 
 }  // namespace
 
 CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns,
                              int rows, QWidget* parent)
-    : QWidget(parent), faces_(faces), backs_(backs), columns_(columns), rows_(rows) {
+    : QWidget(parent),
+      faces_(faces),
+      backs_(backs),
+      columns_(columns),
+      rows_(rows),
+      ringWidth_(Zoom().lineWidth(kRingDesignPixels)) {
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::TabFocus);
@@ -42,6 +46,12 @@ void CardGridFocus::coverCards() {
     cards |= faces_.element(p).geometry() | backs_.element(p).geometry();
   }
   setGeometry(cards);
+}
+
+void CardGridFocus::setZoom(const Zoom& zoom) {
+  ringWidth_ = zoom.lineWidth(kRingDesignPixels);
+  coverCards();
+  update();
 }
 
 void CardGridFocus::keyPressEvent(QKeyEvent* event) {
@@ -103,7 +113,7 @@ bool CardGridFocus::eventFilter(QObject* watched, QEvent* event) {
 void CardGridFocus::paintEvent(QPaintEvent*) {
   if (!hasFocus() || !keyboardInUse_) return;
   QPainter painter(this);
-  drawFocusRing(painter, shownCard().geometry().translated(-pos()));
+  drawFocusRing(painter, shownCard().geometry().translated(-pos()), ringWidth_);
 }
 
 // The ring shows with the focus, on whichever side of the card is up by then.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "label_array.h"
+#include "zoom.h"
 
 namespace window {
 
@@ -31,6 +32,8 @@ class CardGridFocus : public QWidget {
   DesignLabel& face(int position) const { return faces_.element(position); }
   // Whether the player sees the face at `position`: its back is hidden.
   bool faceUp(int position) const;
+  // Covers the cards again where they lie now, and draws the ring at `zoom`.
+  void setZoom(const Zoom& zoom);
 
  signals:
   // The arrow keys moved the cursor, or pressed it against an edge.
@@ -55,6 +58,7 @@ class CardGridFocus : public QWidget {
   int columns_, rows_;
   int column_ = 1;  // 1..columns_
   int row_ = 0;     // 0..rows_-1
+  int ringWidth_;
   // A button pressed with the mouse hands the focus on to the grid once it is disabled; a mouse
   // player then sees the cards as designed, without a mark.
   bool keyboardInUse_ = false;
