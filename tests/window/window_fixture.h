@@ -75,6 +75,16 @@ class WindowDriver {
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
     QCoreApplication::processEvents();
   }
+  // The window at `size`, maximized as the game opens, so that it may be smaller than the game.
+  void resizeTo(QSize size) {
+    window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    window.resize(size);
+    QCoreApplication::processEvents();
+  }
+  // A left click at `at` in the window's coordinates, as the windowing system delivers it.
+  void clickAt(QPoint at) { clickFast({at}); }
+
   void deal() { click(button("Command1")); }
   void judge() { click(button("Command2")); }
   void playAgain() { click(button("Command3")); }

@@ -31,11 +31,12 @@ QFont designFont(FontDesign design) {
 
 namespace {
 
-// How much `text` in `font` must shrink to fit `room`: 1 where it fits.
+// How much `text` in `font` must shrink so that its ink, with a pixel to spare for the edges that
+// antialiasing softens, fits `room`, from the left or centred: 1 where it fits.
 double overflow(const QFont& font, const QString& text, QSize room) {
-  const QFontMetricsF metrics(font);
-  const double wide = metrics.horizontalAdvance(text) / std::max(1, room.width());
-  const double tall = metrics.tightBoundingRect(text).height() / std::max(1, room.height());
+  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+  const double wide = (std::max(ink.right(), ink.width()) + 1) / std::max(1, room.width());
+  const double tall = (ink.height() + 1) / std::max(1, room.height());
   return std::max({1.0, wide, tall});
 }
 

@@ -7,11 +7,14 @@
 
 namespace window {
 
-// The application's style, which draws bold text bold at every size. The Japanese Gothic that
-// stands in for the design's font has no bold face of its own, so its bold is drawn thicker by the
-// font engine; but glyphs 64 device pixels and larger (card numbers at twice the design's size,
-// or on a high-DPI screen) are drawn as outlines that leave the thickening out. This draws those
-// outlines with the same thickening: still vector shapes at the screen's resolution.
+// The application's style, which draws the window's one-line texts so that they stay inside the
+// design's tight boxes at every zoom, and bold at every size:
+// - a text centred in its box is centred by its ink, not by its advance and line height, which
+//   in the Japanese Gothic the design uses reach past the glyphs on one side;
+// - that Gothic has no bold face of its own, so the font engine draws its bold thicker; but
+//   glyphs 64 device pixels and larger (card numbers at twice the design's size, or on a high-DPI
+//   screen) it draws as outlines, without the thickening. Those outlines get the same thickening
+//   here: still vector shapes at the screen's resolution.
 class TextStyle : public QProxyStyle {
   Q_OBJECT
 

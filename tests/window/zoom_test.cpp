@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The board fills the window: at any size the game is drawn at one zoom, the largest that fits,
+// centred, with every control where the design puts it, every text inside its control, clicks
+// landing on the card drawn under them and the focus ring around its card.
+#include <gmock/gmock.h>
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace {
+
+// The game at the design's size, with its margins.
+constexpr QSize kGame(842, 618);
+
+struct WindowSize {
+  const char* name;
+  QSize size;  // empty: restored, at the least size it takes
+};
+
+void PrintTo(const WindowSize& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// clang-format off
+const WindowSize kSizes[] = {
+  {"RestoredMinimum", {}},
+  {"FullHd",          {1920, 1055}},
+  {"Netbook",         {1024, 568}},
+  {"FourK",           {3840, 2100}},
+  {"WideAndLow",      {2560, 600}},
+};
+
+// The design's controls in twips: left, top, width and height.
+const struct {
+  const char* name;
+  double left, top, width, height;
+} kTwips[] = {
+  {"Label7",   1080,  6000, 2535, 735},
+  {"Label8",   3840,  6240, 7575, 375},
+  {"Command1", 1080,  6960, 2175, 615},
+  {"Command2", 3600,  6960, 1215, 615},
+  {"Label5",   5400,  6840, 1575, 495},
+  {"Label3",   6960,  6840, 1095, 495},
+  {"Label6",   5400,  7560, 1575, 495},
+  {"Label4",   6960,  7560, 1095, 495},
+  {"Command3", 8640,  7080, 1815, 495},
+  {"Label14",  10080, 7800, 1575, 495},
+};
+// clang-format on
+
+class ZoomTest : public WindowTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().size.isEmpty()) resizeTo(GetParam().size);
+  }
+
+  // What the game must be drawn at: the largest zoom that fits, but no less than half.
+  double expectedZoom() const {
+    const QSize room = window.size();
+    return std::max(0.5, std::min(double(room.width()) / kGame.width(),
+                                  double(room.height()) / kGame.height()));
+  }
+  // The design's rectangle in twips, at the window's zoom, in the window's pixels.
+  QRectF zoomed(double left, double top, double width, double height) const {
+    const double z = window.zoom().factor() / 15;
+    return QRectF(window.zoom().origin() + QPointF(left * z, top * z),
+                  QSizeF(width * z, height * z));
+  }
+  QPoint cardCentre(int p) { return back(p)->geometry().center(); }
+};
+
+// A game with every pair found: every face shows its number, the boxes 25 pairs and the seconds.
+void findEveryPair(WindowDriver& game) {
+  game.deal();
+  game.tick();
+  for (int p = 1; p <= 50; ++p) {
+    if (game.faceDown(p)) {
+      game.turn(p);
+      game.turn(game.partnerOf(p));
+      game.judge();
+    }
+  }
+}
+
+// Every edge within a pixel of where the design, zoomed, puts it.
+void expectWithinAPixel(const QRect& actual, const QRectF& expected, const std::string& what) {
+  EXPECT_LE(std::abs(actual.left() - expected.left()), 1) << what;
+  EXPECT_LE(std::abs(actual.top() - expected.top()), 1) << what;
+  EXPECT_LE(std::abs(actual.x() + actual.width() - expected.right()), 1) << what;
+  EXPECT_LE(std::abs(actual.y() + actual.height() - expected.bottom()), 1) << what;
+}
+
+// Where the style draws the ink of `text` in `room` of `widget`, with nothing clipped: onto a
+// canvas with a margin around the widget, at the widget's own resolution. In device pixels of the
+// widget.
+QRect inkAsDrawn(const QWidget& widget, const QString& text, const QRect& room, int flags) {
+  constexpr int kMargin = 20;
+  const qreal ratio = widget.devicePixelRatioF();
+  QImage canvas((widget.size() + QSize(2 * kMargin, 2 * kMargin)) * ratio, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  painter.setFont(widget.font());
+  painter.setPen(Qt::black);
+  widget.style()->drawItemText(&painter, room.translated(kMargin, kMargin), flags,
+                               QPalette(Qt::black, Qt::white), true, text);
+  painter.end();
+  QRect ink;
+  const QRgb white = qRgb(255, 255, 255);
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    const auto* end = line + canvas.width();
+    const auto* first = std::find_if(line, end, [white](QRgb p) { return p != white; });
+    if (first == end) continue;
+    const auto last =
+        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
+                     [white](QRgb p) { return p != white; });
+    ink |= QRect(QPoint(int(first - line), y), QPoint(int(last.base() - 1 - line), y));
+  }
+  return ink.translated(-QPoint(kMargin, kMargin) * ratio);
+}
+
+// The room a button's style leaves for its text.
+QRect textRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+}
+
+// Each text of the window that reaches outside its control: a label's outside the label, a
+// button's outside the room its style gives the text. Counts the texts it looked at in `texts`.
+std::vector<std::string> overflowingTexts(tovask& window, int& texts) {
+  std::vector<std::string> overflowing;
+  const auto check = [&](const QWidget& widget, const QString& text, const QRect& room,
+                         const QRect& bounds, int flags) {
+    const QRect ink = inkAsDrawn(widget, text, room, flags);
+    const QRect device(bounds.topLeft() * widget.devicePixelRatioF(),
+                       bounds.size() * widget.devicePixelRatioF());
+    ++texts;
+    if (device.contains(ink)) return;
+    std::ostringstream out;
+    out << widget.objectName().toStdString() << " '" << text.toStdString() << "': ink " << ink.x()
+        << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " out of " << device.x()
+        << "," << device.y() << " " << device.width() << "x" << device.height();
+    overflowing.push_back(out.str());
+  };
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    check(*label, label->text(), label->contentsRect(), label->rect(), int(label->alignment()));
+  }
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    const QRect room = textRoom(*button);
+    check(*button, button->text(), room, room, Qt::AlignCenter);
+  }
+  return overflowing;
+}
+
+TEST_P(ZoomTest, GameIsZoomedToFitAndCentred) {
+  // One zoom, the largest at which the whole game fits, and the game in the middle of the window.
+  if (GetParam().size.isEmpty()) {
+    ASSERT_EQ(window.size(), kGame) << "restored at its least size";
+    EXPECT_EQ(window.zoom().factor(), 1.0) << "exactly the design's size";
+    EXPECT_EQ(window.zoom().origin(), QPoint(0, 0));
+    return;
+  }
+  ASSERT_EQ(window.size(), GetParam().size);
+  EXPECT_DOUBLE_EQ(window.zoom().factor(), expectedZoom());
+  const QSizeF game = QSizeF(kGame) * window.zoom().factor();
+  EXPECT_LE(std::abs(window.zoom().origin().x() * 2 + game.width() - window.width()), 1.0);
+  EXPECT_LE(std::abs(window.zoom().origin().y() * 2 + game.height() - window.height()), 1.0);
+}
+
+TEST_P(ZoomTest, EveryControlStandsWhereTheZoomedDesignPutsIt) {
+  // Places and sizes scale together: each control, and each of the 100 cards, is the design's
+  // rectangle times the zoom, within a pixel, and inside the window.
+  for (const auto& control : kTwips) {
+    auto* widget = window.findChild<QWidget*>(control.name);
+    ASSERT_NE(widget, nullptr) << control.name;
+    expectWithinAPixel(widget->geometry(),
+                       zoomed(control.left, control.top, control.width, control.height),
+                       control.name);
+    EXPECT_TRUE(window.rect().contains(widget->geometry())) << control.name;
+  }
+  for (int p = 1; p <= 50; ++p) {
+    const int column = (p - 1) % 10 + 1, row = (p - 1) / 10;
+    expectWithinAPixel(back(p)->geometry(), zoomed(975 * column, 1000 + 975 * row, 975, 975),
+                       "back " + std::to_string(p));
+    expectWithinAPixel(face(p)->geometry(), zoomed(980 * column, 1000 + 980 * row, 980, 980),
+                       "face " + std::to_string(p));
+  }
+}
+
+TEST_P(ZoomTest, EveryTextLiesInsideItsControl) {
+  // The tight texts: the instruction line, the title, two-digit numbers on the cards and in the
+  // boxes. A whole game found: every face has its number, the boxes show 25 pairs and the seconds.
+  findEveryPair(*this);
+  ASSERT_EQ(single("Label3")->text(), "25");
+  int texts = 0;
+  EXPECT_THAT(overflowingTexts(window, texts), ::testing::IsEmpty());
+  EXPECT_EQ(texts, 50 + 7 + 3) << "the faces, seven labels with text and the three buttons";
+}
+
+TEST_P(ZoomTest, ClickTurnsTheCardDrawnUnderIt) {
+  // A click where the window shows a back turns that card and no other, also in the strip where
+  // the face to its left, slightly larger, lies under it.
+  deal();
+  clickAt(cardCentre(9));
+  ASSERT_TRUE(faceUp(9));
+  const QRect face9 = face(9)->geometry();
+  const QRect back10 = back(10)->geometry();
+  ASSERT_GT(face9.right(), back10.left()) << "the face of 9 reaches under the back of 10";
+  clickAt(QPoint((face9.right() + back10.left()) / 2, back10.center().y()));
+  EXPECT_TRUE(faceUp(10));
+  judge();
+  clickAt(cardCentre(23));
+  clickAt(cardCentre(50));
+  for (int p = 1; p <= 50; ++p) {
+    const bool keptAsPair = (p == 9 || p == 10) && face(9)->text() == face(10)->text();
+    const bool turned = p == 23 || p == 50 || keptAsPair;
+    EXPECT_EQ(faceUp(p), turned) << p;
+  }
+}
+
+TEST_P(ZoomTest, FocusRingSurroundsTheFocusedCard) {
+  // The ring's black and yellow bands, each twice the design's pixel times the zoom, lie just
+  // inside the card under the cursor.
+  ASSERT_TRUE(tabTo("CardGrid"));
+  arrowTo(27);
+  const QImage image = window.grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  const int band = std::max(1, int(std::lround(2 * window.zoom().factor()))) * int(ratio);
+  const QRect card = back(27)->geometry();
+  const QPoint corners[] = {card.topLeft() * ratio,
+                            QPoint(card.right() + 1, card.bottom() + 1) * ratio - QPoint(1, 1)};
+  const QPoint inwards[] = {{1, 1}, {-1, -1}};
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < band; ++i) {
+      EXPECT_EQ(image.pixelColor(corners[c] + inwards[c] * i), QColor(Qt::black)) << c << ":" << i;
+      EXPECT_EQ(image.pixelColor(corners[c] + inwards[c] * (band + i)), QColor(Qt::yellow))
+          << c << ":" << i;
+    }
+    EXPECT_EQ(image.pixelColor(corners[c] + inwards[c] * 2 * band),
+              back(27)->palette().color(QPalette::Window));
+  }
+}
+
+TEST_F(WindowTest, TextFitsAtEveryZoomFromHalfToFour) {
+  // Glyph sizes do not follow the point size exactly: at no zoom may a text leave its control.
+  findEveryPair(*this);
+  for (double zoom = 0.5; zoom <= 4.0; zoom += 0.05) {
+    resizeTo((QSizeF(kGame) * zoom).toSize());
+    int texts = 0;
+    EXPECT_THAT(overflowingTexts(window, texts), ::testing::IsEmpty()) << "zoom " << zoom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoomTest, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
