@@ -8,8 +8,9 @@ utterances each kind of key cost.
 
 The player knows a card's number only from Orca's speech, turns the nearest unknown cards and
 turns a pair once it has heard both numbers. The run fails when a turn is not spoken with its
-number, a judgement without its verdict, the end of the game not at all, or when anything names
-the number of a card that lies face down.
+number, a judgement without its verdict, the end of the game not at all, when anything names the
+number of a card that lies face down, or when a key costs more utterances than a timed game can
+spare (MOST_UTTERANCES).
 
 Run inside a private D-Bus session (dbus-run-session); takes the game's executable. The game ends
 at the time-out, after its 60 seconds of real time.
@@ -48,7 +49,13 @@ VERDICT = re.compile(r"そろいました|はずれ")
 # total.
 ARROW_ACROSS, ARROW_DOWN_UP = "Left / Right", "Down / Up into another row"
 JUDGING_SPACE, TURNING_SPACE = "Space that judges", "Space that turns"
-COUNTED_KINDS = [ARROW_ACROSS, ARROW_DOWN_UP, JUDGING_SPACE, TURNING_SPACE]
+TAB_INTO_GRID = "Tab into the grid"
+COUNTED_KINDS = [ARROW_ACROSS, ARROW_DOWN_UP, JUDGING_SPACE, TURNING_SPACE, TAB_INTO_GRID]
+# The most each kind may say, for a timed game: the key's own echo where Orca speaks one ("space",
+# "tab"), the grid's name as the focus enters it (the verdict after a judgement), and the card
+# under the cursor.
+MOST_UTTERANCES = {ARROW_ACROSS: 1, ARROW_DOWN_UP: 2, JUDGING_SPACE: 4, TURNING_SPACE: 2,
+                   TAB_INTO_GRID: 3}
 
 
 class CheckFailed(Exception):
@@ -157,6 +164,11 @@ class EarPlayer:
                    f"speech matching {expected!r} after {label}")
         time.sleep(SETTLE_SECONDS)
         return heard()
+
+    def visit_grid(self):
+        """Before the deal: Tab into the grid, which has the only other enabled stop, and back."""
+        self.press("Tab", "Tab, into the grid", TAB_INTO_GRID, self.card_name(self.cursor))
+        self.press("Tab", "Tab, back to 混ぜ合わせ", None, "混ぜ合わせ")
 
     def deal(self):
         self.press("Space", "Space on 混ぜ合わせ, deals", None, self.card_name(self.cursor))
@@ -267,18 +279,27 @@ def print_heard(segments):
 
 
 def print_figures(segments):
-    print("\n| key | presses | utterances per press |\n| --- | --- | --- |")
+    print("\n| key | presses | utterances per press | at most |\n| --- | --- | --- | --- |")
     for kind in COUNTED_KINDS:
         counts = [len(s.utterances) for s in segments if s.kind == kind]
         if not counts:
-            print(f"| {kind} | 0 | - |")
+            print(f"| {kind} | 0 | - | {MOST_UTTERANCES[kind]} |")
             continue
         low, high = min(counts), max(counts)
         per_press = str(low) if low == high else f"{low} to {high}"
-        print(f"| {kind} | {len(counts)} | {per_press} (mean {sum(counts) / len(counts):.1f}) |")
+        print(f"| {kind} | {len(counts)} | {per_press} (mean {sum(counts) / len(counts):.1f}) "
+              f"| {MOST_UTTERANCES[kind]} |")
     keys = sum(1 for s in segments if s.key)
     total = sum(len(s.utterances) for s in segments)
-    print(f"| total, the whole game | {keys} keys | {total} utterances |")
+    print(f"| total, the whole game | {keys} keys | {total} utterances | |")
+
+
+def check_utterance_limits(segments):
+    for segment in segments:
+        most = MOST_UTTERANCES.get(segment.kind)
+        if most is not None and len(segment.utterances) > most:
+            raise CheckFailed(f"{segment.label}: {len(segment.utterances)} utterances, more than "
+                              f"{most} for a {segment.kind}")
 
 
 def play(game, player, desktop):
@@ -302,6 +323,7 @@ def play(game, player, desktop):
                "window of the game in Orca's log")
     time.sleep(SETTLE_SECONDS)
     try:
+        player.visit_grid()
         player.deal()
         try:
             while True:
@@ -331,6 +353,10 @@ def main(game):
     print_heard(player.segments)
     print_figures(player.segments)
     print(f"Orca's whole debug log: {orca_log.path}")
+    try:
+        check_utterance_limits(player.segments)
+    except CheckFailed as failure:
+        raise SystemExit(f"orca_game: {failure}")
 
 
 if __name__ == "__main__":
