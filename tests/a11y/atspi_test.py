@@ -108,10 +108,10 @@ class Events:
         self.seen.clear()
 
     def focus_on(self, pattern):
-        """The first cell that gained the focus with a name matching `pattern`."""
+        """The first card that gained the focus with a name matching `pattern`."""
         for event_type, source, detail1, _ in self.seen:
             if event_type == "object:state-changed:focused" and detail1 == 1:
-                if source.getRole() == pyatspi.ROLE_TABLE_CELL and re.match(pattern, source.name):
+                if source.getRole() == pyatspi.ROLE_LIST_ITEM and re.match(pattern, source.name):
                     return source
         return None
 
@@ -138,12 +138,13 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         cls.app = poll(find_game, "game in the AT-SPI tree")
         cls.window = poll(lambda: cls.app[0] if cls.app.childCount else None, "game window")
         poll(lambda: pyatspi.STATE_ACTIVE in states(cls.window), "active game window")
-        cls.table = poll(lambda: next((c for c in walk(cls.window)
-                                       if c.getRole() == pyatspi.ROLE_TABLE), None), "card table")
+        cls.grid = poll(lambda: next((c for c in walk(cls.window)
+                                      if c.getRole() == pyatspi.ROLE_LAYERED_PANE), None),
+                        "card grid")
         cls.events = Events()
 
     def cell(self, position):
-        return self.table.queryTable().getAccessibleAt((position - 1) // 10, (position - 1) % 10)
+        return self.grid.queryTable().getAccessibleAt((position - 1) // 10, (position - 1) % 10)
 
     def press(self, keysym):
         Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
@@ -176,14 +177,19 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         for source, text in self.events.texts():
             check(source, text, "an event")
 
-    def test_1_table_has_five_rows_of_ten_cards_named_by_place(self):
-        # The grid is a 5 x 10 table whose cells are the cards, face down before any deal.
-        table = self.table.queryTable()
+    def test_1_grid_is_a_pane_of_fifty_cards_reached_by_row_and_column(self):
+        # The grid, named with its shape, is a pane of 50 items, the cards, face down before any
+        # deal: no table or table cell, whose rows Orca reads whole, yet each card by row and
+        # column through the grid's table interface.
+        self.assertEqual(self.grid.name, "カード、5行10列")
+        self.assertFalse([c for c in walk(self.window) if c.getRole() in (
+            pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL)], "a table, whose rows Orca reads whole")
+        table = self.grid.queryTable()
         self.assertEqual((table.nRows, table.nColumns), (5, 10))
-        self.assertEqual(self.table.childCount, 50)
+        self.assertEqual(self.grid.childCount, 50)
         for position in range(1, 51):
             cell = self.cell(position)
-            self.assertEqual(cell.getRole(), pyatspi.ROLE_TABLE_CELL)
+            self.assertEqual(cell.getRole(), pyatspi.ROLE_LIST_ITEM)
             self.assertEqual(cell.name, f"{position}番のカード、裏向き")
             index = cell.getIndexInParent()
             self.assertEqual(index, position - 1)
@@ -223,7 +229,7 @@ class GameSeenThroughAtSpi(unittest.TestCase):
             self.assertNotIn(pyatspi.STATE_ENABLED, states(self.cell(position)))
             self.assertNotIn(pyatspi.STATE_SENSITIVE, states(self.cell(position)))
         self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
-                            and s.getRole() == pyatspi.ROLE_TABLE_CELL
+                            and s.getRole() == pyatspi.ROLE_LIST_ITEM
                             for t, s, d, _ in self.events.seen), "no event for the locked backs")
         self.events.clear()
         self.press(KEY_TAB)  # to 判定, the next enabled stop
@@ -231,9 +237,9 @@ class GameSeenThroughAtSpi(unittest.TestCase):
                          for t, s, d, _ in self.events.seen), "focus on 判定")
         judged = self.focus_after(KEY_SPACE, r"3番のカード", "focus back on card 3 after 判定")
         self.assertEqual(judged, self.cell(3))
-        # The table, which a reader names as the focus enters it, tells what the judgement found.
+        # The grid, which a reader names as the focus enters it, tells what the judgement found.
         verdict = "カード、そろいました" if FACE_UP.match(judged.name) else "カード、はずれ"
-        self.assertEqual(self.table.name, verdict)
+        self.assertEqual(self.grid.name, verdict)
         self.assertIn(pyatspi.STATE_ENABLED, states(self.cell(4)))
 
     def test_5_press_action_turns_a_card_like_a_click(self):

@@ -2,13 +2,21 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Plays a short game with the keyboard while Orca runs, and prints what Orca would have spoken:
-the SPEECH OUTPUT lines of its debug log, each after the key that caused it.
+"""Plays a whole game by ear while Orca runs: keys in, and only what Orca would have spoken out.
+Prints the SPEECH OUTPUT lines of Orca's debug log under the key that caused them, then how many
+utterances each kind of key cost.
+
+The player knows a card's number only from Orca's speech, turns the nearest unknown cards and
+turns a pair once it has heard both numbers. The run fails when a turn is not spoken with its
+number, a judgement without its verdict, the end of the game not at all, when anything names the
+number of a card that lies face down, or when a key costs more utterances than a timed game can
+spare (MOST_UTTERANCES).
 
 Run inside a private D-Bus session (dbus-run-session); takes the game's executable. The game ends
 at the time-out, after its 60 seconds of real time.
 """
 
+import codecs
 import os
 import re
 import sys
@@ -19,17 +27,43 @@ import tty
 
 from desktop import Desktop
 
-WAIT_SECONDS = 20  # the longest any one step waits, but the time-out
+COLUMNS, ROWS = 10, 5
+WAIT_SECONDS = 20  # the longest Orca may take to start, or to speak for one key
 GAME_SECONDS = 75  # the game's 60 seconds, with room to spare
-KEY_PAUSE = 2  # time for Orca to take in the events of one key
+PLAY_SECONDS = 50  # after the deal keys stop, so that none is pending at the time-out
+SETTLE_SECONDS = 0.5  # after a key's expected speech, for the rest of what it causes
 
-# What a keyboard player does: deal, move, turn, move to the next row, turn, move onto a locked
-# back, reach 判定 and judge, then wait for the end.
-MOVES = [("Space", 0x20), ("Right", 0xFF53), ("Space", 0x20), ("Down", 0xFF54),
-         ("Space", 0x20), ("Right", 0xFF53), ("Tab", 0xFF09), ("Space", 0x20)]
+KEYSYMS = {"Space": 0x20, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
+           "Down": 0xFF54}
 
+# Orca logs each key it receives before the events the key causes in the game, so the log splits
+# at these lines into what each key made it say.
+KEY_PRESS = re.compile(r"KEYBOARD_EVENT:\s+type=ATSPI_KEY_PRESSED_EVENT.*?event_string=\((\w+)\)",
+                       re.DOTALL)
 # The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '.*?'(?= ?\{|$)", re.MULTILINE)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{|$)", re.MULTILINE)
+FACE_UP = re.compile(r"(\d+)番のカード、表向き、(\d+)")
+VERDICT = re.compile(r"そろいました|はずれ")
+
+# The kinds of key counted in the figures, in the order printed; any other key counts only in the
+# total.
+ARROW_ACROSS, ARROW_DOWN_UP = "Left / Right", "Down / Up into another row"
+JUDGING_SPACE, TURNING_SPACE = "Space that judges", "Space that turns"
+TAB_INTO_GRID = "Tab into the grid"
+COUNTED_KINDS = [ARROW_ACROSS, ARROW_DOWN_UP, JUDGING_SPACE, TURNING_SPACE, TAB_INTO_GRID]
+# The most each kind may say, for a timed game: the key's own echo where Orca speaks one ("space",
+# "tab"), the grid's name as the focus enters it (the verdict after a judgement), and the card
+# under the cursor.
+MOST_UTTERANCES = {ARROW_ACROSS: 1, ARROW_DOWN_UP: 2, JUDGING_SPACE: 4, TURNING_SPACE: 2,
+                   TAB_INTO_GRID: 3}
+
+
+class CheckFailed(Exception):
+    """What a player by ear did not hear, or heard but should not have."""
+
+
+class PlayTimeOver(Exception):
+    """The player stops pressing keys some seconds before the game's time-out."""
 
 
 def wait_until(predicate, seconds, what):
@@ -37,8 +71,12 @@ def wait_until(predicate, seconds, what):
     while time.monotonic() < end:
         if predicate():
             return
-        time.sleep(0.2)
-    raise SystemExit(f"orca_game: no {what} within {seconds} s")
+        time.sleep(0.05)
+    raise CheckFailed(f"no {what} within {seconds} s")
+
+
+def spoken(text):
+    return SPOKEN.findall(text)
 
 
 class OrcaLog:
@@ -57,6 +95,8 @@ class OrcaLog:
         return os.ttyname(self.terminal)
 
     def _copy(self):
+        # A chunk may end inside a character.
+        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         with open(self.path, "wb") as copy:
             while True:
                 try:
@@ -68,52 +108,255 @@ class OrcaLog:
                 copy.write(chunk)
                 copy.flush()
                 with self.lock:
-                    self.text += chunk.decode("utf-8", errors="replace")
+                    self.text += decoder.decode(chunk)
 
     def read(self):
         with self.lock:
             return self.text
 
 
+class Segment:
+    """A stretch of the log: what one key (`key` its name), or the game on its own, made Orca
+    say."""
+
+    def __init__(self, label, begin, face_up, key=None, kind=None):
+        self.label, self.begin, self.key, self.kind = label, begin, key, kind
+        self.face_up = set(face_up)  # the cards face up before it and after it
+        self.utterances = []
+
+
+class EarPlayer:
+    """Presses keys as a player who hears Orca but does not see the board, and keeps what each key
+    made Orca say."""
+
+    def __init__(self, log):
+        self.log = log
+        self.atspi = None  # Atspi, once its bus runs
+        self.segments = []
+        self.cursor = 1  # the grid's cursor opens on the first card
+        self.numbers = {}  # position -> number, as heard
+        self.known = {}  # the same, of the cards not yet paired
+        self.paired = set()
+        self.face_up = set()
+        self.stop_at = None  # when the player stops pressing keys, once dealt
+
+    def open(self, start):
+        self.segments.append(Segment("(the game's window opens)", start, ()))
+
+    def press(self, key, label, kind, expected):
+        """Presses `key` and waits until Orca has said something that matches `expected` since.
+        Returns what it said by then."""
+        if self.stop_at and time.monotonic() > self.stop_at:
+            raise PlayTimeOver()
+        presses = len(KEY_PRESS.findall(self.log.read()))
+        segment = Segment(label, len(self.log.read()), self.face_up, key, kind)
+        self.segments.append(segment)
+        self.atspi.generate_keyboard_event(KEYSYMS[key], None, self.atspi.KeySynthType.SYM)
+
+        def heard():
+            text = self.log.read()
+            keys = list(KEY_PRESS.finditer(text))
+            if len(keys) <= presses:
+                return []
+            return spoken(text[keys[presses].end():])
+
+        wait_until(lambda: any(re.search(expected, u) for u in heard()), WAIT_SECONDS,
+                   f"speech matching {expected!r} after {label}")
+        time.sleep(SETTLE_SECONDS)
+        return heard()
+
+    def visit_grid(self):
+        """Before the deal: Tab into the grid, which has the only other enabled stop, and back."""
+        self.press("Tab", "Tab, into the grid", TAB_INTO_GRID, self.card_name(self.cursor))
+        self.press("Tab", "Tab, back to 混ぜ合わせ", None, "混ぜ合わせ")
+
+    def deal(self):
+        self.press("Space", "Space on 混ぜ合わせ, deals", None, self.card_name(self.cursor))
+        self.stop_at = time.monotonic() + PLAY_SECONDS
+
+    def move_to(self, target):
+        while self.cursor != target:
+            row, column = divmod(self.cursor - 1, COLUMNS)
+            target_row, target_column = divmod(target - 1, COLUMNS)
+            if row != target_row:
+                key, step, kind = ("Down", COLUMNS, ARROW_DOWN_UP) if row < target_row else \
+                    ("Up", -COLUMNS, ARROW_DOWN_UP)
+            else:
+                key, step, kind = ("Right", 1, ARROW_ACROSS) if column < target_column else \
+                    ("Left", -1, ARROW_ACROSS)
+            self.cursor += step
+            self.press(key, f"{key}, to card {self.cursor}", kind, self.card_name(self.cursor))
+
+    def turn(self, position):
+        self.move_to(position)
+        self.face_up.add(position)
+        heard = self.press("Space", f"Space, turns card {position}", TURNING_SPACE,
+                           rf"^{position}番のカード、表向き、\d+")
+        number = next(int(m.group(2)) for m in map(FACE_UP.match, heard)
+                      if m and int(m.group(1)) == position)
+        self.numbers[position] = self.known[position] = number
+        return number
+
+    def judge(self, first, second):
+        self.press("Tab", "Tab, to 判定", None, "判定")
+        heard = self.press("Space", "Space on 判定, judges", JUDGING_SPACE,
+                           self.card_name(self.cursor))
+        verdicts = [m.group(0) for m in map(VERDICT.search, heard) if m]
+        pair = self.known[first] == self.known[second]
+        if verdicts != ["そろいました" if pair else "はずれ"]:
+            raise CheckFailed(f"cards {first} and {second} were judged, and Orca said {heard}")
+        if pair:
+            self.paired |= {first, second}
+            del self.known[first], self.known[second]
+        else:
+            self.face_up -= {first, second}
+
+    def play_round(self):
+        first, second = self.known_pair() or (None, None)
+        if first is None:
+            first = self.nearest_unknown()
+            number = self.turn(first)
+            second = self.position_of(number, other_than=first) or self.nearest_unknown()
+        else:
+            self.turn(first)
+        self.turn(second)
+        self.judge(first, second)
+
+    def known_pair(self):
+        for position, number in self.known.items():
+            partner = self.position_of(number, other_than=position)
+            if partner:
+                return position, partner
+        return None
+
+    def position_of(self, number, other_than):
+        return next((p for p, n in self.known.items() if n == number and p != other_than), None)
+
+    def nearest_unknown(self):
+        def distance(p):
+            return abs((p - 1) // COLUMNS - (self.cursor - 1) // COLUMNS) + \
+                abs((p - 1) % COLUMNS - (self.cursor - 1) % COLUMNS)
+        unknown = [p for p in range(1, COLUMNS * ROWS + 1)
+                   if p not in self.known and p not in self.paired and p not in self.face_up]
+        return min(unknown, key=distance)
+
+    @staticmethod
+    def card_name(position):
+        return rf"^{position}番のカード"
+
+
+def split(segments, text):
+    """Hands each SPEECH OUTPUT line of the log to the segment of the key that caused it: a key's
+    segment begins where Orca logs the key, and ends where the next begins."""
+    keys = iter(KEY_PRESS.finditer(text))
+    for segment in segments:
+        if segment.key:
+            logged = next(keys, None)
+            if logged and logged.group(1).lower() != segment.key.lower():
+                raise CheckFailed(f"Orca logged {logged.group(1)} for {segment.label}")
+            segment.begin = logged.start() if logged else len(text)
+    ends = [s.begin for s in segments[1:]] + [len(text)]
+    for segment, end in zip(segments, ends):
+        segment.utterances = spoken(text[segment.begin:end])
+
+
+def check_no_hidden_number(segments, numbers):
+    """Only a card that is face up is named face up, and with the number heard as it turned."""
+    for segment in segments:
+        for utterance in segment.utterances:
+            for position, number in FACE_UP.findall(utterance):
+                position, number = int(position), int(number)
+                if position not in segment.face_up or numbers.get(position) != number:
+                    raise CheckFailed(f"{segment.label}: Orca said {utterance!r} of a card that "
+                                      "lies face down")
+
+
+def print_heard(segments):
+    for segment in segments:
+        print(segment.label)
+        for utterance in segment.utterances:
+            print(f"  {utterance}")
+
+
+def print_figures(segments):
+    print("\n| key | presses | utterances per press | at most |\n| --- | --- | --- | --- |")
+    for kind in COUNTED_KINDS:
+        counts = [len(s.utterances) for s in segments if s.kind == kind]
+        if not counts:
+            print(f"| {kind} | 0 | - | {MOST_UTTERANCES[kind]} |")
+            continue
+        low, high = min(counts), max(counts)
+        per_press = str(low) if low == high else f"{low} to {high}"
+        print(f"| {kind} | {len(counts)} | {per_press} (mean {sum(counts) / len(counts):.1f}) "
+              f"| {MOST_UTTERANCES[kind]} |")
+    keys = sum(1 for s in segments if s.key)
+    total = sum(len(s.utterances) for s in segments)
+    print(f"| total, the whole game | {keys} keys | {total} utterances | |")
+
+
+def check_utterance_limits(segments):
+    for segment in segments:
+        most = MOST_UTTERANCES.get(segment.kind)
+        if most is not None and len(segment.utterances) > most:
+            raise CheckFailed(f"{segment.label}: {len(segment.utterances)} utterances, more than "
+                              f"{most} for a {segment.kind}")
+
+
+def play(game, player, desktop):
+    read = player.log.read
+    orca_log = player.log
+    # Orca logs what it would speak without a speech server, which this machine may lack; its own
+    # settings, Orca's defaults, stay in the scratch folder.
+    desktop.start(["orca", "--replace", "--disable", "speech", "--disable", "braille", "-u",
+                   os.path.join(os.path.dirname(orca_log.path), "prefs"), "--debug-file",
+                   orca_log.name()], quiet=True)
+    wait_until(lambda: "ORCA: Starting registry" in read(), WAIT_SECONDS, "start of Orca")
+    # Imported only now, with the AT-SPI bus started for this display.
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    player.atspi = Atspi
+    player.open(len(read()))
+    desktop.start_game(game)
+    wait_until(lambda: "混ぜ合わせ" in read()[player.segments[0].begin:], WAIT_SECONDS,
+               "window of the game in Orca's log")
+    time.sleep(SETTLE_SECONDS)
+    try:
+        player.visit_grid()
+        player.deal()
+        try:
+            while True:
+                player.play_round()
+        except PlayTimeOver:
+            pass
+        end = Segment("(the countdown runs out)", len(read()), player.face_up)
+        player.segments.append(end)
+        wait_until(lambda: "時間切れ" in read()[end.begin:], GAME_SECONDS, "end of the game")
+        time.sleep(SETTLE_SECONDS)
+    finally:
+        split(player.segments, read())
+    check_no_hidden_number(player.segments, player.numbers)
+
+
 def main(game):
-    work = tempfile.mkdtemp(prefix="orca-game-")
-    orca_log = OrcaLog(os.path.join(work, "orca-debug.out"))
-    read = orca_log.read
+    orca_log = OrcaLog(os.path.join(tempfile.mkdtemp(prefix="orca-game-"), "orca-debug.out"))
+    player = EarPlayer(orca_log)
     desktop = Desktop()
     try:
-        # Orca logs what it would speak without a speech server, which this machine may lack;
-        # its own settings stay in the scratch folder.
-        desktop.start(["orca", "--replace", "--disable", "speech", "--disable", "braille", "-u",
-                       os.path.join(work, "prefs"), "--debug-file", orca_log.name()],
-                      quiet=True)
-        wait_until(lambda: "ORCA: Starting registry" in read(), WAIT_SECONDS, "start of Orca")
-        # Imported only now, with the AT-SPI bus started for this display.
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-
-        start = len(read())
-        desktop.start_game(game)
-        wait_until(lambda: "'Form1" in read()[start:] or "混ぜ合わせ" in read()[start:],
-                   WAIT_SECONDS, "window of the game in Orca's log")
-        time.sleep(KEY_PAUSE)
-        marks = [(start, "(the game's window opens)")]
-        for name, keysym in MOVES:
-            marks.append((len(read()), f"(key {name})"))
-            Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-            time.sleep(KEY_PAUSE)
-        marks.append((len(read()), "(the countdown runs out)"))
-        wait_until(lambda: "時間切れ" in read()[marks[-1][0]:], GAME_SECONDS, "end of the game")
-        time.sleep(KEY_PAUSE)
-        text = read()
+        play(game, player, desktop)
+    except CheckFailed as failure:
+        print_heard(player.segments)
+        raise SystemExit(f"orca_game: {failure}\nOrca's whole debug log: {orca_log.path}")
     finally:
         desktop.close()
-    marks.append((len(text), None))
-    for (begin, label), (end, _) in zip(marks, marks[1:]):
-        print(label)
-        for line in SPOKEN.findall(text[begin:end]):
-            print("  " + line)
+    print_heard(player.segments)
+    print_figures(player.segments)
     print(f"Orca's whole debug log: {orca_log.path}")
+    try:
+        check_utterance_limits(player.segments)
+    except CheckFailed as failure:
+        raise SystemExit(f"orca_game: {failure}")
 
 
 if __name__ == "__main__":

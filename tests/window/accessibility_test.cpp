@@ -59,14 +59,14 @@ TEST_P(HiddenFaceTest, FaceTellsItsNumberOnlyWhileItIsUp) {
 INSTANTIATE_TEST_SUITE_P(Positions, HiddenFaceTest, ::testing::Values(1, 12, 50));
 
 // The verdict of a judgement reaches a player who cannot see the pair: the focus comes back to the
-// card grid, whose name carries it until the next key.
+// card grid, whose name carries it in place of the grid's shape until the next key.
 class VerdictTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(VerdictTest, GridNameTellsTheJudgementUntilTheNextKey) {
   const bool pair = GetParam();
   deal();
   ASSERT_TRUE(tabTo("CardGrid"));
-  EXPECT_EQ(spokenName(grid()), "カード");
+  EXPECT_EQ(spokenName(grid()), "カード、5行10列");
   int other = pair ? partnerOf(1) : 2;
   if (!pair && other == partnerOf(1)) other = 3;
   for (const int p : {1, other}) {
@@ -78,7 +78,7 @@ TEST_P(VerdictTest, GridNameTellsTheJudgementUntilTheNextKey) {
   ASSERT_EQ(focused(), "CardGrid");
   EXPECT_EQ(spokenName(grid()), pair ? "カード、そろいました" : "カード、はずれ");
   press(Qt::Key_Down);
-  EXPECT_EQ(spokenName(grid()), "カード");
+  EXPECT_EQ(spokenName(grid()), "カード、5行10列");
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgements, VerdictTest, ::testing::Bool(),

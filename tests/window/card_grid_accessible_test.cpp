@@ -9,63 +9,63 @@
 namespace {
 
 // The card grid as assistive technology reads it, in process; the out-of-process client in
-// tests/a11y reads the same through AT-SPI.
-class CardTableTest : public WindowTest {
+// tests/a11y reads the same through AT-SPI, and scripts/orca-game.sh hears what Orca makes of it.
+class CardPaneTest : public WindowTest {
  protected:
-  QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(grid()); }
+  QAccessibleInterface* pane() { return QAccessible::queryAccessibleInterface(grid()); }
   QAccessibleInterface* cell(int p) {
-    return table()->tableInterface()->cellAt((p - 1) / 10, (p - 1) % 10);
+    return pane()->tableInterface()->cellAt((p - 1) / 10, (p - 1) % 10);
   }
   QString name(int p) { return cell(p)->text(QAccessible::Name); }
   QAccessible::State state(int p) { return cell(p)->state(); }
 };
 
-TEST_F(CardTableTest, GridIsATableOfFiveRowsOfTenCards) {
-  // The grid reads as a 5 x 10 table whose cells are the cards in reading order.
-  ASSERT_EQ(table()->role(), QAccessible::Table);
-  QAccessibleTableInterface* cards = table()->tableInterface();
+TEST_F(CardPaneTest, GridIsAPaneOfFiftyItemsThatClientsReachByRowAndColumn) {
+  // No table and no cell, whose rows Orca reads whole; yet every card by row and column.
+  ASSERT_EQ(pane()->role(), QAccessible::LayeredPane);
+  QAccessibleTableInterface* cards = pane()->tableInterface();
   ASSERT_NE(cards, nullptr);
   EXPECT_EQ(cards->rowCount(), 5);
   EXPECT_EQ(cards->columnCount(), 10);
-  EXPECT_EQ(table()->childCount(), 50);
+  EXPECT_EQ(pane()->childCount(), 50);
   for (int p = 1; p <= 50; ++p) {
     QAccessibleInterface* c = cell(p);
     ASSERT_NE(c, nullptr) << p;
-    EXPECT_EQ(c->role(), QAccessible::Cell);
+    EXPECT_EQ(c->role(), QAccessible::ListItem);
     EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("%1番のカード、裏向き").arg(p));
     EXPECT_EQ(c->tableCellInterface()->rowIndex(), (p - 1) / 10);
     EXPECT_EQ(c->tableCellInterface()->columnIndex(), (p - 1) % 10);
-    EXPECT_EQ(table()->indexOfChild(c), p - 1);
-    EXPECT_EQ(c->parent(), table());
+    EXPECT_EQ(pane()->indexOfChild(c), p - 1);
+    EXPECT_EQ(c->parent(), pane());
   }
 }
 
-TEST_F(CardTableTest, FocusedCellFollowsTheCursorOntoTheTurnedSide) {
-  // The focused cell is the card under the cursor; a turn puts the face's cell there, a new
+TEST_F(CardPaneTest, FocusedItemFollowsTheCursorOntoTheTurnedSide) {
+  // The focused item is the card under the cursor; a turn puts the face's item there, a new
   // object, whose focus a reader speaks.
   ASSERT_EQ(focused(), "Command1");
-  EXPECT_EQ(table()->focusChild(), nullptr) << "no cell has the focus while the grid lacks it";
+  EXPECT_EQ(pane()->focusChild(), nullptr) << "no item has the focus while the grid lacks it";
   deal();
   ASSERT_TRUE(tabTo("CardGrid"));
   arrowTo(12);
-  QAccessibleInterface* down = table()->focusChild();
+  QAccessibleInterface* down = pane()->focusChild();
   ASSERT_NE(down, nullptr);
   EXPECT_EQ(down->text(QAccessible::Name), "12番のカード、裏向き");
   EXPECT_TRUE(down->state().focused);
   EXPECT_FALSE(state(13).focused);
   press(Qt::Key_Space);
-  QAccessibleInterface* up = table()->focusChild();
+  QAccessibleInterface* up = pane()->focusChild();
   EXPECT_NE(up, down);
   EXPECT_EQ(up->text(QAccessible::Name), "12番のカード、表向き、" + face(12)->text());
   EXPECT_TRUE(up->state().focused);
-  EXPECT_TRUE(down->state().invisible) << "the back's cell is no longer shown";
+  EXPECT_TRUE(down->state().invisible) << "the back's item is no longer shown";
   EXPECT_TRUE(down->text(QAccessible::Name).isEmpty());
   press(Qt::Key_Right);
-  EXPECT_EQ(table()->focusChild()->text(QAccessible::Name), "13番のカード、裏向き");
+  EXPECT_EQ(pane()->focusChild()->text(QAccessible::Name), "13番のカード、裏向き");
 }
 
-TEST_F(CardTableTest, NoCellTellsTheNumberOfAFaceDownCard) {
-  // After a deal every cell, and every label of the window, names only what shows.
+TEST_F(CardPaneTest, NoItemTellsTheNumberOfAFaceDownCard) {
+  // After a deal every item, and every label of the window, names only what shows.
   deal();
   turn(5);
   const QString number = face(5)->text();
@@ -80,7 +80,7 @@ TEST_F(CardTableTest, NoCellTellsTheNumberOfAFaceDownCard) {
   }
 }
 
-TEST_F(CardTableTest, BacksLockedByTwoTurnsOrTheTimeOutAreDisabled) {
+TEST_F(CardPaneTest, BacksLockedByTwoTurnsOrTheTimeOutAreDisabled) {
   // A back that cannot turn reads as disabled, and enabled again once judged or played again.
   deal();
   EXPECT_FALSE(state(3).disabled);
@@ -107,10 +107,10 @@ void PrintTo(const Press& press, std::ostream* out) {
   *out << press.name;
 }
 
-class PressActionTest : public CardTableTest, public ::testing::WithParamInterface<Press> {};
+class PressActionTest : public CardPaneTest, public ::testing::WithParamInterface<Press> {};
 
 TEST_P(PressActionTest, PressActsAsAClickOnTheBack) {
-  // The cell's press action clicks the back, so it turns exactly what a click turns.
+  // The item's press action clicks the back, so it turns exactly what a click turns.
   GetParam().setUp(*this);
   const bool wasDown = faceDown(20);
   QAccessibleActionInterface* action = cell(20)->actionInterface();
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, PressActionTest,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardTableTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
+TEST_F(CardPaneTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
   // At the time-out the focus goes to もう一度, described by why the game ended until pressed.
   deal();
   ASSERT_TRUE(tabTo("CardGrid"));

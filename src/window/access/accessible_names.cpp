@@ -21,9 +21,12 @@ QString faceUpCardName(int position, const QString& number) {
   return number.isEmpty() ? faceUp : faceUp + QStringLiteral("、") + number;
 }
 
-QString cardGridName(const QString& news) {
-  const QString grid = QStringLiteral("カード");
-  return news.isEmpty() ? grid : grid + QStringLiteral("、") + news;
+QString cardGridName(int rows, int columns) {
+  return cardGridNews(QStringLiteral("%1行%2列").arg(rows).arg(columns));
+}
+
+QString cardGridNews(const QString& news) {
+  return QStringLiteral("カード、") + news;
 }
 
 QString judgementNews(bool foundAPair) {

@@ -16,9 +16,13 @@ QString faceDownCardName(int position);
 // first deal a face has no number, and its name stops after 表向き.
 QString faceUpCardName(int position, const QString& number);
 
-// "カード": the card grid; "カード、はずれ" with `news` for the player, which the grid's name
-// carries until the player moves on.
-QString cardGridName(const QString& news = {});
+// "カード、5行10列": the card grid, with its shape, so that a player who hears only a card's
+// position, counted in reading order, can tell its row and column.
+QString cardGridName(int rows, int columns);
+
+// "カード、はずれ": the card grid with `news` for the player, which the grid's name carries in
+// place of its shape until the player moves on.
+QString cardGridNews(const QString& news);
 
 // What a judgement found: "そろいました" for a pair, "はずれ" for two different numbers.
 QString judgementNews(bool foundAPair);

@@ -46,7 +46,13 @@ QRect globalRect(const QWidget& widget) {
   return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-// One side of one card, as a cell of the grid's table.
+// One side of one card: an item of the grid that a reader speaks alone, by its name.
+//
+// It is no table cell, which is the obvious role: as the focus enters another row of a table
+// outside a document, Orca 43 reads the whole row (its readFullRowInGUITable, on by default), ten
+// cards for every Up or Down and after every judgement. Orca speaks a list item by its name alone,
+// with no role word, and a client still finds its row and column through the grid's table
+// interface.
 class CardCell : public QAccessibleInterface,
                  public QAccessibleTableCellInterface,
                  public QAccessibleActionInterface {
@@ -70,7 +76,7 @@ class CardCell : public QAccessibleInterface,
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return globalRect(labelOf(*grid_, position_, side_)); }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -121,16 +127,21 @@ class CardCell : public QAccessibleInterface,
   Side side_;
 };
 
-// The grid as a table whose cells are the cards' sides that are up.
-class CardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+// The grid as a pane of the cards' sides that are up, which clients may also address by row and
+// column.
+//
+// A layered pane is the role of a grid of icons in GTK, and Orca speaks one, as the focus enters
+// it, by its name alone: no role word and no size, so the name says where the player is. As a
+// table, Orca would read its cells' rows whole; as a list, add "list with 50 items".
+class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit CardTable(CardGridFocus& grid)
-      : QAccessibleWidget(&grid, QAccessible::Table),
+  explicit CardPane(CardGridFocus& grid)
+      : QAccessibleWidget(&grid, QAccessible::LayeredPane),
         grid_(grid),
         cellIds_(static_cast<std::size_t>(grid.columns() * grid.rows() + 1)) {}
 
   // The cells belong to Qt's cache of interfaces, which frees only what it is told to.
-  ~CardTable() override {
+  ~CardPane() override {
     for (const auto& ids : cellIds_) {
       for (const QAccessible::Id id : ids) {
         if (id) QAccessible::deleteAccessibleInterface(id);
@@ -208,7 +219,7 @@ class CardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   mutable std::vector<std::array<QAccessible::Id, 2>> cellIds_;
 };
 
-// A card label on its own, outside the table: named like its cell, and only while it is shown.
+// A card label on its own, outside the pane: named like its cell, and only while it is shown.
 class CardLabel : public QAccessibleWidget {
  public:
   CardLabel(QWidget& label, const CardPlace& place)
@@ -241,7 +252,7 @@ CardPlace placeOf(const QObject* object) {
 // Asked once for each class name of the object, most derived first; answers on the first.
 QAccessibleInterface* cardGridFactory(const QString& className, QObject* object) {
   if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
-  if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardTable(*grid);
+  if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardPane(*grid);
   const CardPlace place = placeOf(object);
   if (place.position) return new CardLabel(*qobject_cast<QWidget*>(object), place);
   return nullptr;
@@ -259,8 +270,8 @@ void dropInterfaceUnless(QObject* object) {
   }
 }
 
-CardTable* tableOf(CardGridFocus& grid) {
-  return dynamic_cast<CardTable*>(QAccessible::queryAccessibleInterface(&grid));
+CardPane* paneOf(CardGridFocus& grid) {
+  return dynamic_cast<CardPane*>(QAccessible::queryAccessibleInterface(&grid));
 }
 
 }  // namespace
@@ -268,11 +279,11 @@ CardTable* tableOf(CardGridFocus& grid) {
 CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
   static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
   Q_UNUSED(factoryInstalled);
-  grid_.setAccessibleName(cardGridName());
+  grid_.setAccessibleName(gridName());
   grid_.setAccessibleDescription(
       QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   grid_.installEventFilter(this);
-  dropInterfaceUnless<CardTable>(&grid_);
+  dropInterfaceUnless<CardPane>(&grid_);
   for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
     for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
       label->installEventFilter(this);
@@ -287,7 +298,7 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &grid_) {
     if (type == QEvent::FocusIn) announceCursorLater();
     // The news of a judgement lasts until the player moves on.
-    if (type == QEvent::KeyPress || type == QEvent::FocusOut) renameGrid(cardGridName());
+    if (type == QEvent::KeyPress || type == QEvent::FocusOut) renameGrid(gridName());
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     announceCursorLater();
   } else if (type == QEvent::EnabledChange) {
@@ -298,7 +309,11 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CardGridAccessibility::tellOnFocus(const QString& news) {
-  if (grid_.hasFocus()) renameGrid(cardGridName(news));
+  if (grid_.hasFocus()) renameGrid(cardGridNews(news));
+}
+
+QString CardGridAccessibility::gridName() const {
+  return cardGridName(grid_.rows(), grid_.columns());
 }
 
 // Qt tells screen readers of every new name, even one equal to the old.
@@ -315,20 +330,20 @@ void CardGridAccessibility::announceCursorLater() {
 void CardGridAccessibility::announceCursor() {
   announcing_ = false;
   if (!grid_.hasFocus() || !QAccessible::isActive()) return;
-  CardTable* table = tableOf(grid_);
-  if (!table) return;
-  QAccessibleEvent focus(table->cell(grid_.position(), sideUp(grid_, grid_.position())),
+  CardPane* pane = paneOf(grid_);
+  if (!pane) return;
+  QAccessibleEvent focus(pane->cell(grid_.position(), sideUp(grid_, grid_.position())),
                          QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }
 
 void CardGridAccessibility::announceLock(int position) {
   if (!QAccessible::isActive()) return;
-  CardTable* table = tableOf(grid_);
-  if (!table) return;
+  CardPane* pane = paneOf(grid_);
+  if (!pane) return;
   QAccessible::State changed;
   changed.disabled = true;
-  QAccessibleStateChangeEvent lock(table->cell(position, Side::Back), changed);
+  QAccessibleStateChangeEvent lock(pane->cell(position, Side::Back), changed);
   QAccessible::updateAccessibility(&lock);
 }
 

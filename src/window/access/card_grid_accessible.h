@@ -9,17 +9,19 @@ namespace window {
 
 class CardGridFocus;
 
-// What assistive technology sees of the card grid: a table of rows x columns cells, one per card,
-// named as a sighted player sees the card, and the card labels themselves named only while shown,
-// so that no client can read the number of a card that lies face down.
+// What assistive technology sees of the card grid: a pane of rows x columns items, one per card,
+// which a client may also address by row and column, each named as a sighted player sees the card;
+// and the card labels themselves named only while shown, so that no client can read the number of
+// a card that lies face down. A screen reader speaks one card for each key: the one under the
+// cursor, which has the focus.
 //
-// Each card has two cells, one per side, and the table holds the one whose side is up. A turn
-// therefore puts a new cell under the cursor, and its focus event makes a screen reader speak the
+// Each card has two items, one per side, and the pane holds the one whose side is up. A turn
+// therefore puts a new item under the cursor, and its focus event makes a screen reader speak the
 // turned card: readers ignore a second focus event for the object that already has the focus, and
 // Qt 6.4 sends a name change without the new name.
 //
-// It also names the grid, and describes how to play it. Made by the window over the grid; it
-// lives as the grid's child.
+// It also names the grid with its shape, and describes how to play it. Made by the window over the
+// grid; it lives as the grid's child.
 class CardGridAccessibility : public QObject {
   Q_OBJECT
 
@@ -41,6 +43,7 @@ class CardGridAccessibility : public QObject {
   void announceCursor();
   void announceLock(int position);
   void renameGrid(const QString& name);
+  QString gridName() const;
 
   CardGridFocus& grid_;
   bool announcing_ = false;
