@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Seeded random play on the real window: every input a player has, in any order, with the game's
-// invariants checked after every event. A failure prints its seed and the shortest sequence of
-// events found that still breaks the invariant, ready to replay.
+// Seeded random play on the real window: every input a player has, resizes of the window among
+// them, in any order, with the game's invariants checked after every event. A failure prints its
+// seed and the shortest sequence of events found that still breaks the invariant, ready to replay.
 #include <QApplication>
 #include <algorithm>
 #include <random>
@@ -16,11 +16,20 @@
 
 namespace {
 
-enum class Kind { ClickFace, ClickBack, DoubleClickFace, DoubleClickBack, ClickButton, Tick };
+enum class Kind {
+  ClickFace,
+  ClickBack,
+  DoubleClickFace,
+  DoubleClickBack,
+  ClickButton,
+  Tick,
+  Resize
+};
 
 struct Event {
   Kind kind;
-  int index;  // card position 0..50, or button 1..3
+  int index;     // card position 0..50, or button 1..3
+  QSize size{};  // of a resize
 };
 
 std::string describe(const Event& e) {
@@ -37,6 +46,8 @@ std::string describe(const Event& e) {
       return "click Command" + std::to_string(e.index);
     case Kind::Tick:
       return "tick";
+    case Kind::Resize:
+      return "resize to " + std::to_string(e.size.width()) + "x" + std::to_string(e.size.height());
   }
   return "?";
 }
@@ -70,6 +81,9 @@ class Session {
       case Kind::Tick:
         driver_.lateTick();
         break;
+      case Kind::Resize:
+        driver_.resizeTo(e.size);
+        break;
     }
     followCounts();
   }
@@ -92,7 +106,7 @@ class Session {
     if (button(2)->isEnabled() != (s.turnCount >= 2)) return "Command2 out of step with turns";
     if (s.timeLeft < 0) return "countdown below 0";
     if (driver_.timer()->isActive() != (s.timeLeft > 0)) return "timer running without a countdown";
-    return {};
+    return layoutViolation();
   }
 
   // The partner of the single face-up unjudged card, if there is one: a click that finds a pair.
@@ -150,6 +164,22 @@ class Session {
 
   QPushButton* button(int n) { return driver_.button(("Command" + str(n)).c_str()); }
 
+  // The zoom is the largest at which the game fits the window, and every control lies inside it.
+  std::string layoutViolation() {
+    const tovask& window = driver_.window;
+    const QSize game = window.gameSize();
+    const double fits =
+        std::min(double(window.width()) / game.width(), double(window.height()) / game.height());
+    if (window.zoom().factor() != std::max(0.5, fits)) return "the zoom does not fit the window";
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      if (control->isWindow() || control->isHidden()) continue;
+      if (!window.rect().contains(control->geometry())) {
+        return control->objectName().toStdString() + " outside the window";
+      }
+    }
+    return {};
+  }
+
   WindowDriver driver_;
   play::PlayState before_;
   Event lastEvent_{Kind::Tick, 0};
@@ -174,6 +204,11 @@ Event nextEvent(std::mt19937& random, Session& session) {
   if (roll < 50) return {Kind::DoubleClickBack, position(random)};
   if (roll < 53) return {Kind::DoubleClickFace, position(random)};
   if (roll < 70) return {Kind::ClickButton, buttonNo(random)};
+  if (roll < 71) {
+    // From half the game's size, where the game still fits at the smallest zoom, to a large screen.
+    std::uniform_int_distribution<int> width(421, 1920), height(309, 1200);
+    return {Kind::Resize, 0, QSize(width(random), height(random))};
+  }
   return {Kind::Tick, 0};
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -263,6 +264,23 @@ TEST_F(WindowTest, TextFitsAtEveryZoomFromHalfToFour) {
     int texts = 0;
     EXPECT_THAT(overflowingTexts(window, texts), ::testing::IsEmpty()) << "zoom " << zoom;
   }
+}
+
+TEST_F(WindowTest, F11TogglesFullScreenAndTheBoardFitsIt) {
+  // F11, typed at the window as the windowing system delivers keys, fills the screen and back.
+  resizeTo(QSize(1000, 700));
+  const Qt::WindowStates before = window.windowState();
+  QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isFullScreen());
+  EXPECT_EQ(window.size(), window.screen()->geometry().size());
+  EXPECT_EQ(window.zoom().factor(),
+            std::max(0.5, std::min(double(window.width()) / kGame.width(),
+                                   double(window.height()) / kGame.height())));
+  QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_EQ(window.windowState(), before) << "back to the state it left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoomTest, ::testing::ValuesIn(kSizes),
