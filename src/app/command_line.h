@@ -7,10 +7,6 @@
 
 namespace app {
 
-// What the program's arguments ask of it, read before any window system is touched, so that
-// --help, --version and a mistyped option need no display. Qt's own options (-platform,
-// -display, -style and the others the toolkit reads from argv itself) are accepted, with their
-// values, and left in argv for QApplication.
 // Where the command line puts the window; empty for an option not given. In Qt, -platform wins
 // over QT_QPA_PLATFORM and -display over DISPLAY.
 struct DisplayChoice {
@@ -18,6 +14,10 @@ struct DisplayChoice {
   std::string display;   // -display: the X display
 };
 
+// What the program's arguments ask of it, read before any window system is touched, so that
+// --help, --version and a mistyped option need no display. Qt's own options (-platform,
+// -display, -style and the others the toolkit reads from argv itself) are accepted, with their
+// values, and left in argv for QApplication.
 struct CommandLine {
   bool startsGame = true;  // false: print `output` and `errors`, then exit with `status`
   int status = 0;
