@@ -35,6 +35,6 @@ rm -rf "$source_copy"
 
 changes=$out/tovask_${package_version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
 echo "$SCRIPT_NAME: lintian $changes" >&2
-lintian --info --display-info --fail-on error "$changes" ||
-  fail "lintian reports errors (see above)"
+lintian --info --display-info --fail-on error,warning "$changes" ||
+  fail "lintian reports errors or warnings (see above)"
 ls -1 "$out"/*.deb

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "command_line.h"
 #include "display.h"
 #include "fonts.h"
 #include "platform_start.h"
@@ -12,11 +13,13 @@
 #include "tovask.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::string missing = app::missingDisplay(); !missing.empty()) {
+  const app::CommandLine commandLine = app::readCommandLine(argc, argv);
+  if (!commandLine.startsGame) return app::answer(commandLine);
+  if (const std::string missing = app::missingDisplay(commandLine.choice); !missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
   }
-  app::PlatformStart platformStart;
+  app::PlatformStart platformStart(commandLine.choice);
   QApplication application(argc, argv);
   platformStart.started();
   app::Termination termination;

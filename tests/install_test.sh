@@ -59,11 +59,20 @@ grep -qx 'Exec=tovask' "$desktop" || fail "the launcher starts another program"
 echo "desktop-file-validate:"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
 
-echo "appstreamcli validate:"
-appstreamcli validate --no-net "$destdir$prefix/share/metainfo/$app_id.metainfo.xml" ||
-  fail "appstreamcli rejects the metainfo"
-echo "appstreamcli validate-tree:"
-appstreamcli validate-tree --no-net "$destdir$prefix" ||
-  fail "appstreamcli rejects the installed tree"
+# A software centre reads what the validator warns of, so a warning fails as an error does, whether
+# or not this appstreamcli's status says so. Its infos, of Japanese text that has no capitals,
+# pass.
+appstream_validate() {
+  local report
+  echo "appstreamcli $1:"
+  report=$(appstreamcli "$1" --no-net --pedantic "$2") || fail "appstreamcli $1 rejects $2"
+  echo "$report"
+  ! grep -qE '^ *[EW]:' <<<"$report" || fail "appstreamcli $1 warns of $2"
+}
+appstream_validate validate "$destdir$prefix/share/metainfo/$app_id.metainfo.xml"
+appstream_validate validate-tree "$destdir$prefix"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$destdir$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo does not name the game's licence, GPL-3.0-or-later"
 
 exit "$failed"

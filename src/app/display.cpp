@@ -15,10 +15,11 @@ bool isSet(const char* name) {
 
 }  // namespace
 
-std::string missingDisplay() {
+std::string missingDisplay(const DisplayChoice& choice) {
+  if (!choice.platform.empty() || !choice.display.empty()) return {};
   if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM")) return {};
   return "tovask: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY nor "
-         "QT_QPA_PLATFORM is set";
+         "QT_QPA_PLATFORM is set, nor the option -platform or -display given";
 }
 
 }  // namespace app

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "command_line.h"
+
 namespace app {
 
-// Empty when the toolkit has a display to open the window on; otherwise one line saying what is
-// missing.
-std::string missingDisplay();
+// Empty when the toolkit has a display to open the window on, from the environment or from the
+// command line's `choice`; otherwise one line saying what is missing.
+std::string missingDisplay(const DisplayChoice& choice);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace app {
 namespace {
@@ -26,6 +27,7 @@ std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 bool watchingStart = false;
+DisplayChoice commandLineChoice;
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -59,12 +61,35 @@ bool isWayland(const std::string& plugin) {
   return plugin.rfind("wayland", 0) == 0;
 }
 
-// Without QT_QPA_PLATFORM, Qt tries the Wayland and X11 plugins in turn; the player meant only the
-// ones whose display variable is set, and the others need not be named.
-bool meant(const Attempt& attempt) {
-  if (!environment("QT_QPA_PLATFORM").empty()) return true;
+// The plugin and the X display the player chose, on the command line or else in the environment,
+// each with how to choose another where it was chosen.
+struct Chosen {
+  std::string plugin;
+  std::string pluginAdvice;
+  std::string xDisplay;
+  std::string xDisplayAdvice;
+};
+
+Chosen chosen(const DisplayChoice& choice) {
+  Chosen chosen{choice.platform, "Give -platform xcb or -platform wayland.", choice.display,
+                "Start the X server, or give -display a display that answers."};
+  if (chosen.plugin.empty()) {
+    chosen.plugin = environment("QT_QPA_PLATFORM");
+    chosen.pluginAdvice = "Unset QT_QPA_PLATFORM, or set it to xcb or wayland.";
+  }
+  if (chosen.xDisplay.empty()) {
+    chosen.xDisplay = environment("DISPLAY");
+    chosen.xDisplayAdvice = "Start the X server, or set DISPLAY to a display that answers.";
+  }
+  return chosen;
+}
+
+// Without a chosen plugin, Qt tries the Wayland and X11 plugins in turn; the player meant only the
+// ones whose display is chosen, and the others need not be named.
+bool meant(const Attempt& attempt, const Chosen& chosen) {
+  if (!chosen.plugin.empty()) return true;
   if (isWayland(attempt.plugin)) return !environment("WAYLAND_DISPLAY").empty();
-  if (attempt.plugin == "xcb") return !environment("DISPLAY").empty();
+  if (attempt.plugin == "xcb") return !chosen.xDisplay.empty();
   return false;
 }
 
@@ -73,21 +98,19 @@ struct Diagnosis {
   std::string toDo;
 };
 
-const char* const kChoosePlugin = "Unset QT_QPA_PLATFORM, or set it to xcb or wayland.";
-
-Diagnosis diagnose(const Attempt& attempt) {
+Diagnosis diagnose(const Attempt& attempt, const Chosen& chosen) {
   const std::string& plugin = attempt.plugin;
   if (!attempt.installed) {
     const std::string wrong = "the Qt platform plugin \"" + plugin + "\" is not installed";
     if (isWayland(plugin)) return {wrong, "Install the package qt6-wayland."};
     if (plugin == "xcb") return {wrong, "Reinstall the package libqt6gui6, which holds it."};
-    return {wrong, kChoosePlugin};
+    return {wrong, chosen.pluginAdvice};
   }
   if (plugin == "xcb") {
-    const std::string display = environment("DISPLAY");
+    const std::string& display = chosen.xDisplay;
     return {display.empty() ? "cannot open an X display: DISPLAY is not set"
                             : "cannot open the display " + display + ": no X server answers there",
-            "Start the X server, or set DISPLAY to a display that answers."};
+            chosen.xDisplayAdvice};
   }
   if (isWayland(plugin)) {
     std::string display = environment("WAYLAND_DISPLAY");
@@ -99,7 +122,7 @@ Diagnosis diagnose(const Attempt& attempt) {
     return {"cannot open the Wayland display " + display + ": no compositor answers there",
             "Start the compositor, or set WAYLAND_DISPLAY to one that answers."};
   }
-  return {"the Qt platform plugin \"" + plugin + "\" could not start", kChoosePlugin};
+  return {"the Qt platform plugin \"" + plugin + "\" could not start", chosen.pluginAdvice};
 }
 
 std::string firstLine(const std::string& text) {
@@ -116,7 +139,8 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
       const std::lock_guard<std::mutex> lock(heldMutex);
       for (const HeldMessage& message : held) messages.push_back(message.text.toStdString());
     }
-    const std::string line = platformFailureLine(messages, text.toStdString()) + "\n";
+    const std::string line =
+        platformFailureLine(messages, text.toStdString(), commandLineChoice) + "\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     ::_exit(1);
@@ -127,11 +151,13 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-std::string platformFailureLine(const std::vector<std::string>& messages,
-                                const std::string& fatal) {
+std::string platformFailureLine(const std::vector<std::string>& messages, const std::string& fatal,
+                                const DisplayChoice& choice) {
+  const Chosen player = chosen(choice);
   std::vector<Attempt> tried = attempts(messages);
   std::vector<Attempt> intended;
-  std::copy_if(tried.begin(), tried.end(), std::back_inserter(intended), meant);
+  std::copy_if(tried.begin(), tried.end(), std::back_inserter(intended),
+               [&](const Attempt& attempt) { return meant(attempt, player); });
   if (!intended.empty()) tried = intended;
 
   std::string wrong;
@@ -140,10 +166,10 @@ std::string platformFailureLine(const std::vector<std::string>& messages,
     // A plugin that ends the start with a fatal message of its own, as eglfs does without a DRM
     // device, is named by no earlier message.
     wrong = "the window system could not start: " + firstLine(fatal);
-    if (!environment("QT_QPA_PLATFORM").empty()) toDo.push_back(kChoosePlugin);
+    if (!player.plugin.empty()) toDo.push_back(player.pluginAdvice);
   }
   for (const Attempt& attempt : tried) {
-    const Diagnosis diagnosis = diagnose(attempt);
+    const Diagnosis diagnosis = diagnose(attempt, player);
     wrong += (wrong.empty() ? "" : "; ") + diagnosis.wrong;
     if (std::find(toDo.begin(), toDo.end(), diagnosis.toDo) == toDo.end()) {
       toDo.push_back(diagnosis.toDo);
@@ -155,9 +181,10 @@ std::string platformFailureLine(const std::vector<std::string>& messages,
   return line;
 }
 
-PlatformStart::PlatformStart() {
+PlatformStart::PlatformStart(DisplayChoice choice) {
   if (watchingStart) throw std::logic_error("a PlatformStart already watches the start");
   watchingStart = true;
+  commandLineChoice = std::move(choice);
   previousHandler = qInstallMessageHandler(holdOrFail);
 }
 

@@ -23,25 +23,32 @@ namespace child {
 struct Child {
   pid_t pid = -1;
   int stderrFd = -1;  // the child's standard error, when it goes to a file of the test's own
+  int stdoutFd = -1;  // the child's standard output, in a file of the test's own
 };
+
+// A file without a name, which goes away with its last descriptor.
+inline int unnamedFile() {
+  char path[] = "/tmp/tovask-output-XXXXXX";
+  const int fd = ::mkostemp(path, O_CLOEXEC);
+  if (fd >= 0) ::unlink(path);
+  return fd;
+}
 
 // Starts `argv` (looked up on the test's PATH) with exactly `environment`, in a process group of
 // its own, so that stop() also reaches what it starts. Its standard error goes to `stderrTo`, or
-// to an unnamed file that readAll() reads: unlike a pipe, it never fills up and stops the child.
+// to an unnamed file that readAll() reads, and its standard output to one that readOutput()
+// reads: unlike a pipe, a file never fills up and stops the child.
 inline Child spawn(const std::vector<std::string>& argv,
                    const std::vector<std::string>& environment, int stderrTo = -1) {
-  int captured = -1;
-  if (stderrTo < 0) {
-    char path[] = "/tmp/tovask-stderr-XXXXXX";
-    captured = ::mkostemp(path, O_CLOEXEC);
-    if (captured < 0) return {};
-    ::unlink(path);
-  }
+  const int captured = stderrTo < 0 ? unnamedFile() : -1;
+  const int output = unnamedFile();
+  if ((stderrTo < 0 && captured < 0) || output < 0) return {};
   const pid_t pid = ::fork();
   if (pid < 0) return {};
   if (pid == 0) {
     ::setpgid(0, 0);
     ::dup2(stderrTo < 0 ? captured : stderrTo, STDERR_FILENO);
+    ::dup2(output, STDOUT_FILENO);
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -53,7 +60,7 @@ inline Child spawn(const std::vector<std::string>& argv,
   }
   // Both sides set the group, so that it exists whichever runs first.
   ::setpgid(pid, pid);
-  return {pid, captured};
+  return {pid, captured, output};
 }
 
 // Polls `ready` every 20 ms until it holds or `limit` has passed.
@@ -77,34 +84,47 @@ inline int waitFor(Child& child, std::chrono::milliseconds limit) {
 }
 
 // Waits up to `limit` until the child has a handler of its own for `signal`, so that a signal sent
-// after start-up meets the program and not the default action.
+// after start-up meets the program and not the default action. Gives up as soon as the child has
+// ended: it will never catch anything.
 inline bool waitUntilCatching(const Child& child, int signal, std::chrono::milliseconds limit) {
   const std::string statusPath = "/proc/" + std::to_string(child.pid) + "/status";
-  return pollUntil(
+  bool catching = false;
+  pollUntil(
       [&] {
         std::ifstream status(statusPath);
         for (std::string line; std::getline(status, line);) {
+          if (line.rfind("State:", 0) == 0 && line.find('Z') != std::string::npos) return true;
           if (line.rfind("SigCgt:", 0) != 0) continue;
           const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
-          if (caught & (1ull << (signal - 1))) return true;
+          catching = (caught & (1ull << (signal - 1))) != 0;
+          return catching;
         }
-        return false;
+        return !status.is_open();
       },
       limit);
+  return catching;
+}
+
+// Everything written to the file `fd` from its start; closes it.
+inline std::string readAndClose(int& fd) {
+  std::string text;
+  char buffer[512];
+  ssize_t n;
+  ::lseek(fd, 0, SEEK_SET);
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  fd = -1;
+  return text;
 }
 
 // Everything the child has written to its standard error.
 inline std::string readAll(Child& child) {
-  std::string text;
-  char buffer[512];
-  ssize_t n;
-  ::lseek(child.stderrFd, 0, SEEK_SET);
-  while ((n = ::read(child.stderrFd, buffer, sizeof buffer)) > 0) {
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(child.stderrFd);
-  child.stderrFd = -1;
-  return text;
+  return readAndClose(child.stderrFd);
+}
+
+// Everything the child has written to its standard output.
+inline std::string readOutput(Child& child) {
+  return readAndClose(child.stdoutFd);
 }
 
 // Ends the child and all its process group if it still runs: politely first, then by force.
@@ -117,8 +137,10 @@ inline void stop(Child& child) {
       child.pid = -1;
     }
   }
-  if (child.stderrFd >= 0) ::close(child.stderrFd);
-  child.stderrFd = -1;
+  for (int* fd : {&child.stderrFd, &child.stdoutFd}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
 }
 
 // What every child gets: a home, a runtime directory, the PATH and the sanitizers' settings.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real program as a process: it stays up, ends cleanly, and says so in one line when it has
-// no display to open its window on.
+// The real program as a process: it stays up, ends cleanly, says so in one line when it has no
+// display to open its window on, and answers its command line without one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -26,6 +26,23 @@ std::vector<std::string> offscreen() {
   return environment;
 }
 
+// Lets the game start and checks that it keeps running, then sends it `signal`: returns its wait
+// status, or -1 when it never got ready, ended by itself or outlived the signal.
+int runUntil(child::Child& game, int signal) {
+  if (!child::waitUntilCatching(game, signal, std::chrono::seconds(60))) {
+    ADD_FAILURE() << "never got ready for the signal";
+    return -1;
+  }
+  if (child::waitFor(game, std::chrono::milliseconds(1000)) != -1) {
+    ADD_FAILURE() << "ended by itself";
+    return -1;
+  }
+  ::kill(game.pid, signal);
+  const int status = child::waitFor(game, std::chrono::seconds(20));
+  if (status == -1) ADD_FAILURE() << "still running after the signal";
+  return status;
+}
+
 class ProcessTest : public ::testing::TestWithParam<int> {
  protected:
   void TearDown() override { child::stop(game); }
@@ -36,12 +53,8 @@ class ProcessTest : public ::testing::TestWithParam<int> {
 TEST_P(ProcessTest, StaysUpAndEndsCleanlyOnSignal) {
   game = child::spawn({kProgram}, offscreen());
   ASSERT_GT(game.pid, 0);
-  ASSERT_TRUE(child::waitUntilCatching(game, GetParam(), std::chrono::seconds(60)))
-      << "never got ready for the signal";
-  ASSERT_EQ(child::waitFor(game, std::chrono::milliseconds(1000)), -1) << "ended by itself";
-  ::kill(game.pid, GetParam());
-  const int status = child::waitFor(game, std::chrono::seconds(20));
-  ASSERT_NE(status, -1) << "still running after the signal";
+  const int status = runUntil(game, GetParam());
+  ASSERT_NE(status, -1);
   const std::string errors = child::readAll(game);
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << errors;
   EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
@@ -64,6 +77,7 @@ struct BrokenDisplay {
   std::string name;
   std::vector<std::string> settings;  // added to the base environment
   std::vector<std::string> said;
+  std::vector<std::string> arguments = {};
 };
 
 // Names the row in failure messages, which would otherwise show its bytes.
@@ -90,6 +104,14 @@ const BrokenDisplay kBrokenDisplays[] = {
     {"PluginNotInstalled",
      {"QT_QPA_PLATFORM=tovask-no-plugin"},
      {"\"tovask-no-plugin\" is not installed", "Unset QT_QPA_PLATFORM"}},
+    {"PluginOptionNotInstalled",
+     {"QT_QPA_PLATFORM=xcb"},
+     {"\"tovask-no-plugin\" is not installed", "Give -platform xcb"},
+     {"-platform", "tovask-no-plugin"}},
+    {"XServerOptionSilent",
+     {},
+     {std::string("cannot open the display ") + kSilentX, "give -display"},
+     {"-display", kSilentX}},
 };
 
 class BrokenDisplayTest : public ::testing::TestWithParam<BrokenDisplay> {
@@ -108,7 +130,9 @@ TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
 
   auto environment = child::baseEnvironment();
   environment.insert(environment.end(), GetParam().settings.begin(), GetParam().settings.end());
-  game = child::spawn({kProgram}, environment);
+  std::vector<std::string> argv{kProgram};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  game = child::spawn(argv, environment);
   ASSERT_GT(game.pid, 0);
   const int status = child::waitFor(game, std::chrono::seconds(30));
   ASSERT_NE(status, -1) << "still running";
@@ -124,6 +148,76 @@ TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, BrokenDisplayTest, ::testing::ValuesIn(kBrokenDisplays),
+                         [](const auto& info) { return info.param.name; });
+
+// A command line for the real program, started with no display at all, and what it must do.
+struct Invocation {
+  std::string name;
+  std::vector<std::string> arguments;
+  bool keepsRunning;  // until SIGTERM, which must end it with status 0
+  int status;
+  std::string said;        // the start of standard output; "" for none at all
+  bool saidAll;            // `said` is all of standard output
+  std::string complained;  // a part of the first of two lines on standard error; "" for none
+};
+
+void PrintTo(const Invocation& invocation, std::ostream* out) {
+  *out << invocation.name;
+}
+
+const Invocation kInvocations[] = {
+    {"Version", {"--version"}, false, 0, std::string("tovask ") + TOVASK_VERSION + "\n", true, ""},
+    {"Help", {"--help"}, false, 0, "Usage: tovask [options]\n", false, ""},
+    {"UnknownOption", {"--bogus"}, false, 2, "", true, "tovask: Unknown option '--bogus'."},
+    {"StrayArgument", {"word"}, false, 2, "", true, "tovask: Unexpected argument 'word'."},
+    {"PlatformOffscreen", {"-platform", "offscreen"}, true, 0, "", true, ""},
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Invocation> {
+ protected:
+  void TearDown() override { child::stop(game); }
+  child::Child game;
+};
+
+// Without any display the program answers --help and --version on standard output, refuses a
+// bad command line in one line and a hint on standard error, and with -platform starts the game
+// all the same.
+TEST_P(CommandLineTest, AnswersWithoutADisplay) {
+  const Invocation& row = GetParam();
+  const std::vector<std::string> environment = child::baseEnvironment();
+  for (const std::string& entry : environment) {
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}) {
+      ASSERT_NE(entry.rfind(name, 0), 0u) << "the test's environment names a display: " << entry;
+    }
+  }
+  std::vector<std::string> argv{kProgram};
+  argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+  game = child::spawn(argv, environment);
+  ASSERT_GT(game.pid, 0);
+
+  const int status =
+      row.keepsRunning ? runUntil(game, SIGTERM) : child::waitFor(game, std::chrono::seconds(30));
+  ASSERT_NE(status, -1) << "did not end as it should: " << child::readAll(game);
+  const std::string output = child::readOutput(game);
+  const std::string errors = child::readAll(game);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << errors;
+  EXPECT_EQ(WEXITSTATUS(status), row.status) << errors;
+
+  EXPECT_EQ(output.rfind(row.said, 0), 0u) << output;
+  if (row.saidAll) {
+    EXPECT_EQ(output, row.said);
+  }
+  if (row.keepsRunning) return;  // the toolkit may warn of what the offscreen platform lacks
+  if (row.complained.empty()) {
+    EXPECT_EQ(errors, "");
+    return;
+  }
+  const size_t firstEnd = errors.find('\n');
+  EXPECT_NE(errors.substr(0, firstEnd).find(row.complained), std::string::npos) << errors;
+  EXPECT_EQ(errors.substr(firstEnd + 1), "Try 'tovask --help' for more information.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, CommandLineTest, ::testing::ValuesIn(kInvocations),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

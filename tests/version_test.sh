@@ -1,0 +1,23 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The version has one source, the project's line in CMakeLists.txt, which hands it in here; the
+# latest entry of the Debian changelog and the man page's header must name the same.
+#   version_test.sh SOURCE_DIR VERSION
+set -eu
+source_dir=$1
+version=$2
+failed=0
+
+changelog=$(sed -n '1s/^tovask (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
+if [ "$changelog" != "$version" ]; then
+  echo "FAIL: debian/changelog says '$changelog', CMakeLists.txt says $version: add an entry (dch -v $version)" >&2
+  failed=1
+fi
+if ! grep -q "^\.TH TOVASK 6 [0-9-]* \"tovask $version\"" "$source_dir/debian/tovask.6"; then
+  echo "FAIL: the .TH line of debian/tovask.6 does not name tovask $version" >&2
+  failed=1
+fi
+[ "$failed" -eq 0 ] && echo "debian/changelog and debian/tovask.6 name version $version"
+exit "$failed"
