@@ -29,9 +29,9 @@ bool hasOwnBold(const QFont& font) {
 
 bool losesItsBold(const QPainter& painter) {
   const QFont& font = painter.font();
-  if (!font.bold() || hasOwnBold(font)) return false;
+  if (!font.bold()) return false;
   const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-  return QFontInfo(font).pixelSize() * scale >= kLargestCachedGlyph;
+  return QFontInfo(font).pixelSize() * scale >= kLargestCachedGlyph && !hasOwnBold(font);
 }
 
 // Where the baseline of `text` starts so that `flags` place it in `rect`: centred by its ink, or
