@@ -16,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "fonts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -39,23 +40,26 @@ const WindowSize kSizes[] = {
   {"Netbook",         {1024, 568}},
   {"FourK",           {3840, 2100}},
   {"WideAndLow",      {2560, 600}},
+  // Below half the game's size the game stops shrinking, and shows from its top-left corner.
+  {"BelowHalf",       {400, 280}},
 };
 
-// The design's controls in twips: left, top, width and height.
+// The design's controls in twips, left, top, width and height, and their fonts' points.
 const struct {
   const char* name;
   double left, top, width, height;
-} kTwips[] = {
-  {"Label7",   1080,  6000, 2535, 735},
-  {"Label8",   3840,  6240, 7575, 375},
-  {"Command1", 1080,  6960, 2175, 615},
-  {"Command2", 3600,  6960, 1215, 615},
-  {"Label5",   5400,  6840, 1575, 495},
-  {"Label3",   6960,  6840, 1095, 495},
-  {"Label6",   5400,  7560, 1575, 495},
-  {"Label4",   6960,  7560, 1095, 495},
-  {"Command3", 8640,  7080, 1815, 495},
-  {"Label14",  10080, 7800, 1575, 495},
+  double points;
+} kControls[] = {
+  {"Label7",   1080,  6000, 2535, 735, 27.75},
+  {"Label8",   3840,  6240, 7575, 375, 18},
+  {"Command1", 1080,  6960, 2175, 615, 18},
+  {"Command2", 3600,  6960, 1215, 615, 18},
+  {"Label5",   5400,  6840, 1575, 495, 18},
+  {"Label3",   6960,  6840, 1095, 495, 18},
+  {"Label6",   5400,  7560, 1575, 495, 18},
+  {"Label4",   6960,  7560, 1095, 495, 18},
+  {"Command3", 8640,  7080, 1815, 495, 18},
+  {"Label14",  10080, 7800, 1575, 495, 18},
 };
 // clang-format on
 
@@ -131,6 +135,25 @@ QRect inkAsDrawn(const QWidget& widget, const QString& text, const QRect& room, 
   return ink.translated(-QPoint(kMargin, kMargin) * ratio);
 }
 
+// How many pixels the style inks for `text` in `font`, drawn as `widget` draws.
+int inkedPixels(const QWidget& widget, const QFont& font, const QString& text) {
+  const qreal ratio = widget.devicePixelRatioF();
+  QImage canvas(widget.size() * ratio, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  painter.setFont(font);
+  widget.style()->drawItemText(&painter, widget.rect(), Qt::AlignCenter,
+                               QPalette(Qt::black, Qt::white), true, text, QPalette::WindowText);
+  painter.end();
+  int inked = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    inked += int(std::count_if(line, line + canvas.width(), [](QRgb p) { return qGray(p) < 128; }));
+  }
+  return inked;
+}
+
 // The room a button's style leaves for its text.
 QRect textRoom(const QPushButton& button) {
   QStyleOptionButton option;
@@ -178,20 +201,31 @@ TEST_P(ZoomTest, GameIsZoomedToFitAndCentred) {
   ASSERT_EQ(window.size(), GetParam().size);
   EXPECT_DOUBLE_EQ(window.zoom().factor(), expectedZoom());
   const QSizeF game = QSizeF(kGame) * window.zoom().factor();
-  EXPECT_LE(std::abs(window.zoom().origin().x() * 2 + game.width() - window.width()), 1.0);
-  EXPECT_LE(std::abs(window.zoom().origin().y() * 2 + game.height() - window.height()), 1.0);
+  const auto centredAt = [](double room, double length) {
+    return std::max(0.0, (room - length) / 2);
+  };
+  EXPECT_LE(std::abs(window.zoom().origin().x() - centredAt(window.width(), game.width())), 0.5);
+  EXPECT_LE(std::abs(window.zoom().origin().y() - centredAt(window.height(), game.height())), 0.5);
 }
 
 TEST_P(ZoomTest, EveryControlStandsWhereTheZoomedDesignPutsIt) {
-  // Places and sizes scale together: each control, and each of the 100 cards, is the design's
-  // rectangle times the zoom, within a pixel, and inside the window.
-  for (const auto& control : kTwips) {
+  // Places, sizes and fonts scale together: each control, and each of the 100 cards, is the
+  // design's rectangle times the zoom, within a pixel, in its font at the design's points times
+  // the zoom, and inside the window wherever the game fits it.
+  const bool fits = window.zoom().factor() > 0.5;
+  for (const auto& control : kControls) {
     auto* widget = window.findChild<QWidget*>(control.name);
     ASSERT_NE(widget, nullptr) << control.name;
     expectWithinAPixel(widget->geometry(),
                        zoomed(control.left, control.top, control.width, control.height),
                        control.name);
-    EXPECT_TRUE(window.rect().contains(widget->geometry())) << control.name;
+    // A text that would leave its box at the full size takes a size a little smaller.
+    const double points = control.points * window.zoom().factor();
+    EXPECT_LE(widget->font().pointSizeF(), points + 1e-9) << control.name;
+    EXPECT_GE(widget->font().pointSizeF(), 0.9 * points) << control.name;
+    if (fits) {
+      EXPECT_TRUE(window.rect().contains(widget->geometry())) << control.name;
+    }
   }
   for (int p = 1; p <= 50; ++p) {
     const int column = (p - 1) % 10 + 1, row = (p - 1) / 10;
@@ -233,6 +267,34 @@ TEST_P(ZoomTest, ClickTurnsTheCardDrawnUnderIt) {
   }
 }
 
+TEST_P(ZoomTest, BorderIsWholePixelsAsWideAsTheZoomedLine) {
+  // A box's single-line border is the zoomed line in whole pixels, at least one, all round.
+  auto* box = single("Label4");
+  const QImage image = box->grab().toImage();
+  const int ratio = int(image.devicePixelRatio());
+  const int line = std::max(1, int(std::lround(window.zoom().factor()))) * ratio;
+  const QPoint corners[] = {{0, 0}, {image.width() - 1, image.height() - 1}};
+  const QPoint inwards[] = {{1, 1}, {-1, -1}};
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < line; ++i) {
+      EXPECT_EQ(image.pixelColor(corners[c] + inwards[c] * i), QColor(Qt::black)) << c << ":" << i;
+    }
+    EXPECT_EQ(image.pixelColor(corners[c] + inwards[c] * line), QColor(255, 192, 255)) << c;
+  }
+}
+
+TEST_P(ZoomTest, BoldNumbersStayBold) {
+  // The card numbers are bold at every size, also where the font engine draws large glyphs as
+  // outlines and leaves out the thickening of a made-up bold: bold inks clearly more than regular.
+  deal();
+  const QLabel& card = *face(1);
+  QFont regular = card.font();
+  regular.setBold(false);
+  ASSERT_TRUE(card.font().bold());
+  const QString number = QStringLiteral("88");
+  EXPECT_GT(inkedPixels(card, card.font(), number), 1.15 * inkedPixels(card, regular, number));
+}
+
 TEST_P(ZoomTest, FocusRingSurroundsTheFocusedCard) {
   // The ring's black and yellow bands, each twice the design's pixel times the zoom, lie just
   // inside the card under the cursor.
@@ -265,6 +327,49 @@ TEST_F(WindowTest, TextFitsAtEveryZoomFromHalfToFour) {
     EXPECT_THAT(overflowingTexts(window, texts), ::testing::IsEmpty()) << "zoom " << zoom;
   }
 }
+
+// A text too large for its box shrinks until its ink fits, and only then.
+struct FitCase {
+  const char* name;
+  const char* text;
+  double points;
+  QSize room;
+};
+
+void PrintTo(const FitCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class FitTextTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
+  const FitCase& row = GetParam();
+  const QString text = QString::fromUtf8(row.text);
+  const QFont design = window::designFont({row.points, true});
+  const QFont fitted = window::fitText(design, text, row.room);
+  const QRectF ink = QFontMetricsF(fitted).tightBoundingRect(text);
+  EXPECT_LE(ink.width(), row.room.width());
+  EXPECT_LE(ink.height(), row.room.height());
+  EXPECT_LE(fitted.pointSizeF(), row.points);
+  const QRectF designInk = QFontMetricsF(design).tightBoundingRect(text);
+  if (designInk.width() + 1 <= row.room.width() && designInk.height() + 1 <= row.room.height()) {
+    EXPECT_EQ(fitted.pointSizeF(), row.points) << "it fitted as it was";
+  } else {
+    EXPECT_GT(fitted.pointSizeF(), 0.8 * row.points *
+                                       std::min(row.room.width() / designInk.width(),
+                                                row.room.height() / designInk.height()))
+        << "no smaller than it must be";
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, FitTextTest, ::testing::Values(
+    FitCase{"FitsAsItIs",     "判定",                                         18, {100, 40}},
+    FitCase{"TooWide",        "混ぜ合わせを押して２枚めくり判定を押します。", 18, {300, 40}},
+    FitCase{"TooTall",        "25",                                           36, {100, 30}},
+    FitCase{"EmptyText",      "",                                             36, {10, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(WindowTest, F11TogglesFullScreenAndTheBoardFitsIt) {
   // F11, typed at the window as the windowing system delivers keys, fills the screen and back.
