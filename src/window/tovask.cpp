@@ -57,8 +57,10 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
 }
 
 // The grid and what screen readers see of it refer to the label arrays, which as members go
-// before QWidget deletes the children: the grid goes first.
+// before QWidget deletes the children: the grid goes first. Before it, what screen readers see of
+// it, which watches the grid's focus, and would otherwise see the focus leave a grid half gone.
 tovask::~tovask() {
+  delete cardGridAccess_;
   delete cardGrid_;
 }
 

@@ -61,7 +61,7 @@ class tovask : public QWidget {
   window::GameWidgets widgets_;  // each looked up once, here
   window::WindowBinding binding_;
   window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
-  window::CardGridAccessibility* cardGridAccess_ = nullptr;  // owned by the grid
+  window::CardGridAccessibility* cardGridAccess_ = nullptr;  // a child of the grid
   QSize gameSize_;  // what holds every control, with its margins
   window::Zoom zoom_;
 };
