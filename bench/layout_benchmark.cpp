@@ -12,8 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "fonts.h"
-#include "text_style.h"
+#include "appearance.h"
 #include "tovask.h"
 
 namespace {
@@ -71,8 +70,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication application(argc, argv);
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -55,6 +55,7 @@ start_time() {
   game=$!
   until xwininfo -name Form1 2>/dev/null | grep -q IsViewable; do
     kill -0 "$game" 2>/dev/null || fail "$1 ended before its window showed (see $work/game.log)"
+    sleep 0.002  # leaves the game the processor it is being timed on
   done
   end=$(date +%s%N)
   kill -TERM "$game"

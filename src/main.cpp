@@ -6,10 +6,9 @@
 
 #include "command_line.h"
 #include "display.h"
-#include "fonts.h"
+#include "appearance.h"
 #include "platform_start.h"
 #include "termination.h"
-#include "text_style.h"
 #include "tovask.h"
 
 int main(int argc, char* argv[]) {
@@ -23,8 +22,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   platformStart.started();
   app::Termination termination;
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;

@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "fonts.h"
-#include "text_style.h"
+#include "appearance.h"
 #include "tovask.h"
 
 namespace {
@@ -36,8 +35,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   tovask window;
   window.showMaximized();
   window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -13,10 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
-#include "fonts.h"
-#include "text_style.h"
+#include "appearance.h"
 #include "tovask.h"
 
 namespace {
@@ -72,8 +73,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   tovask window;
   window.showMaximized();
   settle();

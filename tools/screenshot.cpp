@@ -15,9 +15,8 @@
 #include <memory>
 
 #include "design_label.h"
-#include "fonts.h"
+#include "appearance.h"
 #include "random_source.h"
-#include "text_style.h"
 #include "tovask.h"
 
 namespace {
@@ -78,8 +77,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUT.png [--fresh] [--size WIDTHxHEIGHT]\n", argv[0]);
     return 2;
   }
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   // A clock that stands still makes the same deal on every run.
   tovask window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{2026}; }));
   // Maximized, the window takes the size the screen gives it; the offscreen screen is a fixed one.

@@ -23,36 +23,49 @@ const char* const kHelp =
     "Qt's own options work too, among them:\n"
     "  -platform NAME          The Qt platform plugin: xcb, wayland or offscreen.\n"
     "  -display DISPLAY        The X display to open the window on.\n"
-    "  -style STYLE            The widget style, for example Fusion.\n"
-    "  -reverse                Lay the window out from right to left.\n";
+    "  -style STYLE            The widget style, for example Fusion.\n";
 
 const char* const kHint = "Try 'tovask --help' for more information.\n";
 
 // The options that Qt 6 takes out of argv itself, in QCoreApplication, QGuiApplication,
 // QApplication and the xcb platform plugin. The parser must know which of them take a value, or
-// it would take the value for a stray argument.
+// it would take the value for a stray argument; and which Qt reads as `-option=value` too: the
+// others Qt would pass over in silence, `-platform=offscreen` among them.
+enum class Value { None, Next, NextOrJoined };
+
 struct QtOption {
   const char* name;
-  bool takesValue;
+  Value value;
 };
 
 const QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"geometry", true},
-    {"title", true},           {"icon", true},
-    {"session", true},         {"style", true},
-    {"stylesheet", true},      {"qmljsdebugger", true},
-    {"display", true},         {"name", true},
-    {"visual", true},          {"reverse", false},
-    {"testability", false},    {"widgetcount", false},
-    {"nograb", false},         {"dograb", false},
+    {"platform", Value::Next},
+    {"platformpluginpath", Value::Next},
+    {"platformtheme", Value::Next},
+    {"plugin", Value::Next},
+    {"qwindowgeometry", Value::Next},
+    {"qwindowicon", Value::Next},
+    {"qwindowtitle", Value::Next},
+    {"geometry", Value::Next},
+    {"title", Value::Next},
+    {"icon", Value::Next},
+    {"session", Value::Next},
+    {"style", Value::NextOrJoined},
+    {"stylesheet", Value::NextOrJoined},
+    {"qmljsdebugger", Value::NextOrJoined},
+    {"display", Value::Next},
+    {"name", Value::Next},
+    {"visual", Value::Next},
+    {"reverse", Value::None},
+    {"testability", Value::None},
+    {"widgetcount", Value::None},
+    {"nograb", Value::None},
+    {"dograb", Value::None},
 };
 
 void addQtOptions(QCommandLineParser& parser) {
   for (const QtOption& option : kQtOptions) {
-    const QString valueName = option.takesValue ? QStringLiteral("value") : QString();
+    const QString valueName = option.value != Value::None ? QStringLiteral("value") : QString();
     parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(), valueName));
   }
 }
@@ -64,6 +77,20 @@ QString asTyped(const QString& name, const QStringList& arguments) {
     if (bare == "-" + name || bare == "--" + name) return bare;
   }
   return name;
+}
+
+// The first of Qt's options given as `-option=value` where Qt reads only `-option value`.
+QString joinedValueQtIgnores(const QStringList& arguments) {
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QLatin1String("--")) break;
+    if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('='))) continue;
+    const QString bare = argument.section(QLatin1Char('='), 0, 0);
+    const QString name = bare.mid(bare.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+      if (option.value == Value::Next && name == QLatin1String(option.name)) return bare;
+    }
+  }
+  return {};
 }
 
 QString parseError(const QCommandLineParser& parser, const QStringList& arguments) {
@@ -102,6 +129,10 @@ CommandLine readCommandLine(int argc, const char* const argv[]) {
   addQtOptions(parser);
 
   if (!parser.parse(arguments)) return refusal(parseError(parser, arguments));
+  if (const QString joined = joinedValueQtIgnores(arguments); !joined.isEmpty()) {
+    return refusal(
+        QStringLiteral("Option '%1' takes its value as the next argument: %1 VALUE.").arg(joined));
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return refusal(
         QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));

@@ -57,6 +57,14 @@ const Case kCases[] = {
     {"WordAfterAFlag", {"-reverse", "word"}, false, "", "Unexpected argument 'word'.", {}},
     {"OptionAfterDoubleDash", {"--", "-reverse"}, false, "", "Unexpected argument '-reverse'.", {}},
     {"ValueMissing", {"-platform"}, false, "", "Missing value after '-platform'.", {}},
+    // Qt reads -platform only with its value apart, and would open no window where it says.
+    {"PlatformWithEqualsSign",
+     {"-platform=offscreen"},
+     false,
+     "",
+     "Option '-platform' takes its value as the next argument",
+     {}},
+    {"DisplayWithEqualsSign", {"--display=:5"}, false, "", "Option '--display' takes", {}},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};

@@ -7,14 +7,12 @@
 
 #include <QApplication>
 
-#include "fonts.h"
-#include "text_style.h"
+#include "appearance.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  window::installFontStandIns();
-  window::installTextStyle();
+  window::installAppearance();
   return RUN_ALL_TESTS();
 }

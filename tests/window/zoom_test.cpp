@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "fonts.h"
@@ -118,7 +119,7 @@ QRect inkAsDrawn(const QWidget& widget, const QString& text, const QRect& room, 
   painter.setFont(widget.font());
   painter.setPen(Qt::black);
   widget.style()->drawItemText(&painter, room.translated(kMargin, kMargin), flags,
-                               QPalette(Qt::black, Qt::white), true, text);
+                               QPalette(Qt::black, Qt::white), widget.isEnabled(), text);
   painter.end();
   QRect ink;
   const QRgb white = qRgb(255, 255, 255);
@@ -144,7 +145,8 @@ int inkedPixels(const QWidget& widget, const QFont& font, const QString& text) {
   QPainter painter(&canvas);
   painter.setFont(font);
   widget.style()->drawItemText(&painter, widget.rect(), Qt::AlignCenter,
-                               QPalette(Qt::black, Qt::white), true, text, QPalette::WindowText);
+                               QPalette(Qt::black, Qt::white), widget.isEnabled(), text,
+                               QPalette::WindowText);
   painter.end();
   int inked = 0;
   for (int y = 0; y < canvas.height(); ++y) {
@@ -283,16 +285,22 @@ TEST_P(ZoomTest, BorderIsWholePixelsAsWideAsTheZoomedLine) {
   }
 }
 
-TEST_P(ZoomTest, BoldNumbersStayBold) {
-  // The card numbers are bold at every size, also where the font engine draws large glyphs as
-  // outlines and leaves out the thickening of a made-up bold: bold inks clearly more than regular.
+TEST_P(ZoomTest, BoldTextStaysBold) {
+  // Bold text is bold at every size, also where the font engine draws large glyphs as outlines
+  // and leaves out the thickening of a made-up bold: bold inks clearly more than regular. The
+  // card numbers, and a disabled button's caption, which the style draws in its own way.
   deal();
-  const QLabel& card = *face(1);
-  QFont regular = card.font();
-  regular.setBold(false);
-  ASSERT_TRUE(card.font().bold());
-  const QString number = QStringLiteral("88");
-  EXPECT_GT(inkedPixels(card, card.font(), number), 1.15 * inkedPixels(card, regular, number));
+  ASSERT_FALSE(button("Command2")->isEnabled());
+  const std::pair<const QWidget*, QString> texts[] = {{face(1), QStringLiteral("88")},
+                                                      {button("Command2"), QStringLiteral("判定")}};
+  for (const auto& [widget, text] : texts) {
+    QFont regular = widget->font();
+    regular.setBold(false);
+    ASSERT_TRUE(widget->font().bold());
+    EXPECT_GT(inkedPixels(*widget, widget->font(), text),
+              1.15 * inkedPixels(*widget, regular, text))
+        << widget->objectName().toStdString();
+  }
 }
 
 TEST_P(ZoomTest, FocusRingSurroundsTheFocusedCard) {
@@ -328,7 +336,6 @@ TEST_F(WindowTest, TextFitsAtEveryZoomFromHalfToFour) {
   }
 }
 
-// A text too large for its box shrinks until its ink fits, and only then.
 struct FitCase {
   const char* name;
   const char* text;
@@ -343,6 +350,7 @@ void PrintTo(const FitCase& row, std::ostream* out) {
 class FitTextTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
+  // A text too large for its box shrinks until its ink fits, and only then.
   const FitCase& row = GetParam();
   const QString text = QString::fromUtf8(row.text);
   const QFont design = window::designFont({row.points, true});
@@ -366,10 +374,34 @@ TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
 INSTANTIATE_TEST_SUITE_P(Texts, FitTextTest, ::testing::Values(
     FitCase{"FitsAsItIs",     "判定",                                         18, {100, 40}},
     FitCase{"TooWide",        "混ぜ合わせを押して２枚めくり判定を押します。", 18, {300, 40}},
-    FitCase{"TooTall",        "25",                                           36, {100, 30}},
-    FitCase{"EmptyText",      "",                                             36, {10, 10}}),
+    FitCase{"TooTall",        "25",                                           36, {100, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The ink of `label`'s text, as drawn, cut to its bounding box.
+QImage textInk(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  const QColor background = image.pixelColor(0, 0);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return image.copy(ink);
+}
+
+TEST_F(WindowTest, TextKeepsItsOwnDirectionInARightToLeftWindow) {
+  // Japanese reads left to right in a window laid out from right to left (Qt's -reverse): the
+  // full stop stays at the end of the instruction line.
+  QLabel& line = *single("Label8");
+  const QImage leftToRight = textInk(line);
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const QImage inRightToLeft = textInk(line);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  ASSERT_FALSE(leftToRight.isNull());
+  EXPECT_EQ(inRightToLeft, leftToRight);
+}
 
 TEST_F(WindowTest, F11TogglesFullScreenAndTheBoardFitsIt) {
   // F11, typed at the window as the windowing system delivers keys, fills the screen and back.

@@ -22,7 +22,7 @@ DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
       font_(design.font) {
   setObjectName(toQString(design.name));
   applyLook(*this, design);
-  setZoom(zoom_);
+  drawAtZoom();
 }
 
 DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
@@ -46,7 +46,17 @@ void DesignLabel::moveToTwips(double left, double top) {
 }
 
 void DesignLabel::setZoom(const Zoom& zoom) {
+  // A window that only grows the other way moves the game but draws it at the same size.
+  const bool rescaled = zoom.factor() != zoom_.factor();
   zoom_ = zoom;
+  if (rescaled) {
+    drawAtZoom();
+  } else {
+    placeInPixels();
+  }
+}
+
+void DesignLabel::drawAtZoom() {
   const int border = borderWidth();
   setContentsMargins(border, border, border, border);
   placeInPixels();

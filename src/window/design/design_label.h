@@ -56,6 +56,8 @@ class DesignLabel : public QLabel {
 
   void placeInPixels();
   void fitFont();
+  // Border, place and font at the zoom.
+  void drawAtZoom();
   // Whether `event`, which Qt calls a double click, is the second press of a pair whose first
   // press was on this label.
   bool pairsWithLastPress(const QMouseEvent& event) const;

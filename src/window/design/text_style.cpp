@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -14,24 +15,36 @@
 namespace window {
 namespace {
 
-// The font engine draws glyphs this large, in device pixels, as outlines rather than from its
-// cache of rendered glyphs.
-constexpr double kLargestCachedGlyph = 64;
+// Glyphs this large and larger, in device pixels, the font engine draws as outlines rather than
+// from its cache of rendered glyphs; Qt reads the same setting.
+double largestCachedGlyph() {
+  static const int size = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+  return size > 0 ? size : 64;
+}
 
-// Whether the family the font resolves to has a bold face, or the engine makes one up.
+// Whether the family the font resolves to has a bold face, or the engine makes one up. Asked on
+// every paint of a large bold text; the answer is the same for a family while the program runs.
 bool hasOwnBold(const QFont& font) {
+  static QHash<QString, bool> known;
   const QString family = QFontInfo(font).family();
+  const auto found = known.constFind(family);
+  if (found != known.constEnd()) return *found;
+  bool bold = false;
   for (const QString& style : QFontDatabase::styles(family)) {
-    if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return true;
+    bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
   }
-  return false;
+  known.insert(family, bold);
+  return bold;
 }
 
 bool losesItsBold(const QPainter& painter) {
   const QFont& font = painter.font();
   if (!font.bold()) return false;
+  const double pixels = font.pixelSize() > 0
+                            ? font.pixelSize()
+                            : font.pointSizeF() * painter.device()->logicalDpiY() / 72;
   const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-  return QFontInfo(font).pixelSize() * scale >= kLargestCachedGlyph && !hasOwnBold(font);
+  return pixels * scale >= largestCachedGlyph() && !hasOwnBold(font);
 }
 
 // Where the baseline of `text` starts so that `flags` place it in `rect`: centred by its ink, or
@@ -63,14 +76,26 @@ void drawThickenedOutline(QPainter& painter, QPointF origin, const QString& text
   painter.strokePath(outline, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+// One line of `text`, from `origin`, bold as the font says whatever its size.
+void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBrush& brush) {
+  painter.save();
+  if (losesItsBold(painter)) {
+    drawThickenedOutline(painter, origin, text, brush);
+  } else {
+    painter.setPen(QPen(brush, painter.pen().widthF()));
+    painter.drawText(origin, text);
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                              const QPalette& palette, bool enabled, const QString& text,
                              QPalette::ColorRole textRole) const {
   const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&'));
-  const bool etched = !enabled && proxy()->styleHint(SH_EtchDisabledText);
-  if (text.isEmpty() || !oneLine || etched) {
+  const bool dithered = !enabled && proxy()->styleHint(SH_DitherDisabledText);
+  if (text.isEmpty() || !oneLine || dithered) {
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;
   }
@@ -78,12 +103,14 @@ void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
       textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
   const QPointF origin = baselineOrigin(painter->font(), rect, flags, text);
   painter->save();
-  if (losesItsBold(*painter)) {
-    drawThickenedOutline(*painter, origin, text, brush);
-  } else {
-    painter->setPen(QPen(brush, painter->pen().widthF()));
-    painter->drawText(origin, text);
+  // A label asks for the direction of its text's own script, whatever the window's.
+  if (flags & Qt::TextForceLeftToRight) painter->setLayoutDirection(Qt::LeftToRight);
+  if (flags & Qt::TextForceRightToLeft) painter->setLayoutDirection(Qt::RightToLeft);
+  // Disabled text, as the style draws it: a light copy a pixel down and to the right, under it.
+  if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+    drawLine(*painter, origin + QPointF(1, 1), text, palette.light());
   }
+  drawLine(*painter, origin, text, brush);
   painter->restore();
 }
 
