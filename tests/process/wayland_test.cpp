@@ -83,16 +83,23 @@ std::string outsideProtocolLog(const std::string& log) {
 }
 
 // What the protocol log shows of one toplevel's surface: every buffer the program attached to it,
-// beside the size of the last configure it had acknowledged by then (empty before any), the last
-// window geometry it set, and the output's size.
+// beside the sizes the compositor had configured by then; the size of the last configure it
+// acknowledged, the last window geometry it set, and the output's size.
 struct ToplevelFrames {
   struct Frame {
-    QSize acknowledged;
     QSize buffer;
+    std::vector<QSize> configured;
   };
   std::vector<Frame> frames;
+  QSize acknowledged;
   QSize windowGeometry;
   QSize output;
+
+  // The last buffer, and the window geometry, have the size last acknowledged.
+  bool settled() const {
+    return !frames.empty() && !acknowledged.isEmpty() && frames.back().buffer == acknowledged &&
+           windowGeometry == acknowledged;
+  }
 };
 
 QSize sizeOf(const std::smatch& match, size_t first) {
@@ -123,21 +130,20 @@ ToplevelFrames framesOf(const std::string& log, const std::string& toplevel) {
   const std::regex mode(event + R"(wl_output@\d+\.mode\(\d+, (\d+), (\d+),)");
 
   ToplevelFrames result;
-  QSize configured;
-  QSize acknowledged;
+  std::vector<QSize> configured;
   std::map<std::string, QSize> buffers;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
     if (std::regex_search(line, match, configure)) {
-      configured = sizeOf(match, 1);
+      configured.push_back(sizeOf(match, 1));
     } else if (std::regex_search(line, match, acknowledge)) {
-      acknowledged = configured;
+      result.acknowledged = configured.empty() ? QSize() : configured.back();
     } else if (std::regex_search(line, match, geometry)) {
       result.windowGeometry = sizeOf(match, 1);
     } else if (std::regex_search(line, match, created)) {
       buffers[match[1]] = sizeOf(match, 2);
     } else if (std::regex_search(line, match, attached)) {
-      result.frames.push_back({acknowledged, buffers[match[1]]});
+      result.frames.push_back({buffers[match[1]], configured});
     } else if (std::regex_search(line, match, mode)) {
       result.output = sizeOf(match, 1);
     }
@@ -239,14 +245,19 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     runtimeDir = pattern;
     socketName = "tovask-test-" + std::to_string(::getpid());
+    // Without a panel, a maximized window is the whole screen from the first configure: a panel
+    // that came up after the game's first configure would leave its window too tall, or have it
+    // configured again, depending on which of the two was quicker.
+    const std::string config = runtimeDir + "/weston.ini";
+    std::ofstream(config) << "[shell]\npanel-position=none\n";
     const int westonLog =
         ::open((runtimeDir + "/weston.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(westonLog, 0);
-    weston = child::spawn(
-        {"weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + socketName,
-         "--no-config", "--idle-time=0", "--debug", "--width=" + std::to_string(GetParam().width),
-         "--height=" + std::to_string(GetParam().height)},
-        child::baseEnvironment(runtimeDir), westonLog);
+    weston = child::spawn({"weston", "--backend=headless-backend.so", "--use-pixman",
+                           "--socket=" + socketName, "--config=" + config, "--idle-time=0",
+                           "--debug", "--width=" + std::to_string(GetParam().width),
+                           "--height=" + std::to_string(GetParam().height)},
+                          child::baseEnvironment(runtimeDir), westonLog);
     ::close(westonLog);
     ASSERT_GT(weston.pid, 0);
     const bool up = child::pollUntil(
@@ -358,36 +369,44 @@ const Piece kPieces[] = {
 // Maximized, the window keeps to the size the compositor configures and shows the whole game.
 TEST_P(WaylandTest, WholeGameFitsTheScreen) {
   ASSERT_NO_FATAL_FAILURE(startGame());
-  // The screen once the window shows and has settled: two screenshots in a row alike.
+  // A compositor may configure another size soon after the first, and the game follows it: the
+  // window has settled when its last buffer has the size it last acknowledged.
+  const auto ended = [&] { return child::waitFor(game, std::chrono::milliseconds(0)) != -1; };
+  child::pollUntil([&] { return ended() || framesOf(fileText(logPath), toplevel).settled(); },
+                   std::chrono::seconds(60));
+  ASSERT_GT(game.pid, 0) << "ended before its window settled:\n"
+                         << outsideProtocolLog(fileText(logPath));
+  // Then the screen, as the compositor shows it: two screenshots in a row alike.
   QImage shot;
   QImage before;
-  const bool settled = child::pollUntil(
+  const bool shown = child::pollUntil(
       [&] {
-        if (child::waitFor(game, std::chrono::milliseconds(0)) != -1) return true;
         before = shot;
         shot = screenshot();
         return !shot.isNull() && shot == before &&
                !extentOf(shot, kWindowColour, shot.rect()).isNull();
       },
       std::chrono::seconds(60));
-  ASSERT_GT(game.pid, 0) << "ended before its window settled:\n"
-                         << outsideProtocolLog(fileText(logPath));
-  ASSERT_TRUE(settled) << "no settled screenshot with the window in 60 s";
+  ASSERT_TRUE(shown) << "no steady screenshot with the window in 60 s";
   const QSize screen(GetParam().width, GetParam().height);
   ASSERT_EQ(shot.size(), screen);
 
-  // Every buffer the game attached, its first among them, has the size that the compositor
-  // configured and the game acknowledged before it; so has the window geometry, decorations and
-  // all; and that size fits the screen.
+  // Every buffer the game attached, its first among them, has a size the compositor configured
+  // before it, never one of the game's own; the last, and the window geometry, decorations and
+  // all, have the size last acknowledged, which fits the screen.
   const ToplevelFrames log = framesOf(fileText(logPath), toplevel);
   EXPECT_EQ(log.output, screen);
   ASSERT_FALSE(log.frames.empty()) << "no buffer attached to the toplevel's surface";
   for (const ToplevelFrames::Frame& frame : log.frames) {
-    EXPECT_FALSE(frame.acknowledged.isEmpty()) << "a buffer before a size was acknowledged";
-    EXPECT_EQ(frame.buffer, frame.acknowledged);
+    const bool configured = std::find(frame.configured.begin(), frame.configured.end(),
+                                      frame.buffer) != frame.configured.end();
+    EXPECT_TRUE(configured) << "a buffer of " << ::testing::PrintToString(frame.buffer)
+                            << " after the sizes " << ::testing::PrintToString(frame.configured);
   }
-  const QSize window = log.frames.back().acknowledged;
-  EXPECT_EQ(log.windowGeometry, window);
+  EXPECT_TRUE(log.settled()) << "last buffer " << ::testing::PrintToString(log.frames.back().buffer)
+                             << ", window geometry " << ::testing::PrintToString(log.windowGeometry)
+                             << ", acknowledged " << ::testing::PrintToString(log.acknowledged);
+  const QSize window = log.acknowledged;
   EXPECT_TRUE(window.width() <= screen.width() && window.height() <= screen.height())
       << ::testing::PrintToString(window);
 
