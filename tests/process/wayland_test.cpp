@@ -119,7 +119,8 @@ ToplevelFrames framesOf(const std::string& log, const std::string& toplevel) {
   if (!std::regex_search(log, match, surfaceOf)) return {};
   const std::string surface = match[1];
 
-  const std::string event = R"(^\[[0-9.]+\] )";
+  // The timestamp is padded to a width of its own with spaces.
+  const std::string event = R"(^\[ *[0-9.]+\] )";
   const std::regex configure(event + "xdg_toplevel@" + toplevel + R"(\.configure\((\d+), (\d+),)");
   const std::regex acknowledge("-> xdg_surface@" + xdgSurface + R"(\.ack_configure\()");
   const std::regex geometry("-> xdg_surface@" + xdgSurface +
