@@ -14,39 +14,25 @@ a pixel, 1 when they do not, 2 when no back shows at all (the window is not pain
 Only the standard library: it runs on the system's Python.
 """
 
-import math
 import struct
 import sys
 
-GAME_WIDTH, GAME_HEIGHT = 842, 618  # the game's size at zoom 1, every control and its margins
-SMALLEST_ZOOM = 0.5
-TWIPS_PER_PIXEL = 15
+from game_zoom import GameZoom
+
 BACK_COLOUR = (128, 128, 255)
-# The grid of backs in twips: the back of 1 at the top left, the back of 50 at the bottom right.
-GRID_LEFT, GRID_TOP, GRID_RIGHT, GRID_BOTTOM = 975, 1000, 10725, 5875
 # Each edge is rounded to the nearest pixel on its own, and the window's size is read in whole
 # pixels: a pixel either way is rounding, more is a different place or size.
 TOLERANCE = 1
 
 
-def nearest(value):
-    """Rounded as C's lround rounds the positive values it meets here: halves away from zero."""
-    return math.floor(value + 0.5)
-
-
 def expected_backs(width, height):
     """The zoom for a window of this size and the rectangle the back colour fills inside the
     grid's black borders, one line of the zoomed width at each card's edge."""
-    zoom = max(SMALLEST_ZOOM, min(width / GAME_WIDTH, height / GAME_HEIGHT))
-    left = max(0, nearest((width - GAME_WIDTH * zoom) / 2))
-    top = max(0, nearest((height - GAME_HEIGHT * zoom) / 2))
-    border = max(1, nearest(zoom))
-
-    def pixel(twips):
-        return nearest(twips * zoom / TWIPS_PER_PIXEL)
-
-    return zoom, (left + pixel(GRID_LEFT) + border, top + pixel(GRID_TOP) + border,
-                  left + pixel(GRID_RIGHT) - 1 - border, top + pixel(GRID_BOTTOM) - 1 - border)
+    zoom = GameZoom(width, height)
+    left, top, grid_width, grid_height = zoom.grid()
+    border = zoom.border()
+    return zoom.factor, (left + border, top + border,
+                         left + grid_width - 1 - border, top + grid_height - 1 - border)
 
 
 def read_xwd(path):
