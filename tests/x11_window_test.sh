@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game on a real X server (Xvfb) with a window manager (openbox): its window opens maximized
-# and offers its icon in both sizes; restored, it is never smaller than what holds every control,
-# 842 x 618, however small the window manager is asked to make it; and the game ends with status 0
-# on SIGTERM.
+# The game on a real X server (Xvfb) with a window manager (openbox): its window opens maximized,
+# with the card grid zoomed to fill it from the first frame that shows the cards, as the X server's
+# own pixels show; it offers its icon in both sizes; restored, it is never smaller than what holds
+# every control, 842 x 618, however small the window manager is asked to make it; and the game ends
+# with status 0 on SIGTERM.
 #   x11_window_test.sh TOVASK
 set -euo pipefail
 program=$1
+# Reads a capture of the window: where the backs lie, and where the zoom puts them.
+backs_extent=(/usr/bin/python3 "$(dirname "$0")/backs_extent.py")
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -68,19 +71,48 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_
   "$program" 2>"$work/game.log" &
 game_pid=$!
 window=
-for _ in $(seq 200); do
+for _ in $(seq 1000); do
   window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.02
 done
 [ -n "$window" ] || { cat "$work/game.log" >&2; echo "FAIL: no window called Form1 appeared" >&2; exit 1; }
 echo "window $window on $DISPLAY"
+
+# The window exists before it is mapped, and is painted after: it is captured again and again from
+# now on, and the first capture that shows any back is kept. A capture takes tens of milliseconds,
+# so a wrong frame that lasted less could slip between two.
+first_shown=2
+deadline=$((SECONDS + 20))
+while [ "$first_shown" -eq 2 ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$game_pid" 2>/dev/null; do
+  xwd -silent -id "$window" -out "$work/first.xwd" 2>/dev/null || continue
+  first_shown=0
+  "${backs_extent[@]}" "$work/first.xwd" >/dev/null || first_shown=$?
+done
 
 poll 10 maximized || fail "the window did not open maximized"
 echo "maximized: $(geometry)"
 read -r _ _ width height <<<"$(geometry)"
 [ "$width" -gt 1200 ] && [ "$height" -gt 900 ] || fail "the maximized window does not fill the screen"
+
+# The grid of backs, from the back of 1 to the back of 50, fills the zoomed rectangle of the
+# window's client size, inside its black borders, as the X server holds the window's pixels.
+backs_fit() {
+  xwd -silent -id "$window" -out "$work/window.xwd" &&
+    "${backs_extent[@]}" "$work/window.xwd" "$width" "$height" >"$work/backs.txt"
+}
+poll 10 backs_fit || fail "the card grid does not fill the maximized window at its zoom"
+cat "$work/backs.txt"
+# The player never sees the game at its own size first: the first frame that shows the cards is
+# already the maximized window's, with the grid at its zoom.
+if [ "$first_shown" -eq 2 ]; then
+  fail "no capture showed the cards in 20 s"
+else
+  echo -n "first frame with cards: "
+  "${backs_extent[@]}" "$work/first.xwd" "$width" "$height" ||
+    fail "the first frame with cards is not the maximized window's at its zoom"
+fi
 
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
 echo "$icons"

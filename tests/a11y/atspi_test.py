@@ -18,6 +18,10 @@ import unittest
 
 from desktop import Desktop
 
+# The zoom as the tests outside the process work it out, beside this directory.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from game_zoom import BACK_TWIPS, TWIPS_PER_PIXEL, GameZoom  # noqa: E402
+
 GAME = None  # the executable, from the command line
 WAIT_SECONDS = 10  # the longest any one poll waits
 
@@ -176,6 +180,28 @@ class GameSeenThroughAtSpi(unittest.TestCase):
                 check(accessible, accessible.queryText().getText(0, -1), "text of an object")
         for source, text in self.events.texts():
             check(source, text, "an event")
+
+    def test_0_cards_lie_where_the_zoom_of_the_maximized_window_puts_them(self):
+        # A card's extents, where a screen reader points, are its back's at the window's zoom.
+        def maximized():
+            extents = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return extents if extents.width > 1200 and extents.height > 900 else None
+
+        window = poll(maximized, "the maximized window's extents")
+        zoom = GameZoom(window.width, window.height)
+        self.assertGreater(zoom.factor, 1.2, f"a window of {window.width}x{window.height}")
+        # The grid's corners: each edge is rounded on its own, and the last lies farthest out.
+        for position in (1, 10, 41, 50):
+            with self.subTest(card=position):
+                card = self.cell(position).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                found = (card.x - window.x, card.y - window.y, card.width, card.height)
+                expected = zoom.back(position)
+                message = (f"card {position} at {found} in a window of {window.width}x"
+                           f"{window.height} at zoom {zoom.factor:.4f}, expected at {expected}")
+                for edge, (a, b) in zip(("x", "y", "width", "height"), zip(found, expected)):
+                    self.assertLessEqual(abs(a - b), 1, f"{edge}: {message}")
+                self.assertLessEqual(abs(card.width - BACK_TWIPS * zoom.factor / TWIPS_PER_PIXEL),
+                                     1, message)
 
     def test_1_grid_is_a_pane_of_fifty_cards_reached_by_row_and_column(self):
         # The grid, named with its shape, is a pane of 50 items, the cards, face down before any
