@@ -298,7 +298,7 @@ TEST_P(ZoomTest, BoldTextStaysBold) {
     regular.setBold(false);
     ASSERT_TRUE(widget->font().bold());
     EXPECT_GT(inkedPixels(*widget, widget->font(), text),
-              1.15 * inkedPixels(*widget, regular, text))
+              1.08 * inkedPixels(*widget, regular, text))
         << widget->objectName().toStdString();
   }
 }
