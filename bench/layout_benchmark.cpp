@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kSteps = 200;
+
 // The window of a game under way, shown maximized so that it may take any size.
 tovask& gameWindow() {
   static tovask* window = [] {
@@ -29,24 +31,27 @@ tovask& gameWindow() {
   return *window;
 }
 
-// Each step a new size: the one asked for and one a few pixels smaller, in turn.
-QSize stepSize(const benchmark::State& state, std::int64_t step) {
-  const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  return step % 2 ? size - QSize(8, 6) : size;
+// Each step a size the window has not had before, and so a zoom of its own, with fonts of new
+// sizes, as a player's drag brings them: a pixel wider and taller than the step before, through
+// the size asked for. The fixed number of iterations keeps every step of the first repetition new;
+// the later ones meet the same sizes again.
+QSize stepSize(const benchmark::State& state, int step) {
+  const int offset = step - kSteps / 2;
+  return QSize(static_cast<int>(state.range(0)) + offset,
+               static_cast<int>(state.range(1)) + offset);
 }
 
 void BM_Relayout(benchmark::State& state) {
   tovask& window = gameWindow();
-  std::int64_t step = 0;
+  int step = 0;
   for (auto _ : state) window.resize(stepSize(state, step++));
   state.counters["zoom"] = window.zoom().factor();
 }
 
 void BM_RelayoutAndPaint(benchmark::State& state) {
   tovask& window = gameWindow();
-  QImage frame(QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-               QImage::Format_ARGB32_Premultiplied);
-  std::int64_t step = 0;
+  QImage frame(stepSize(state, kSteps), QImage::Format_ARGB32_Premultiplied);
+  int step = 0;
   for (auto _ : state) {
     window.resize(stepSize(state, step++));
     QPainter painter(&frame);
@@ -57,7 +62,7 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"width", "height"})->Args({1920, 1055})->Args({842, 618});
-  benchmark->Unit(benchmark::kMicrosecond);
+  benchmark->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Relayout)->Apply(sizes);
