@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Start-up beside an earlier version's, in one run: the time from starting the game to its window
-# mapped and viewable, maximized, on a real X server with a window manager (Xvfb and openbox),
-# RUNS starts of each, taken in turn so that both meet the same machine; prints the medians and
-# their ratio. BASELINE is any commit of this repository, built in a scratch work tree; by default
-# the last one before the board was zoomed to its window.
+# Start-up beside an earlier version's, in one run: the time from starting the game to its first
+# frame sent to a real X server with a window manager (Xvfb and openbox, 1920 x 1080), and that
+# frame's size, RUNS starts of each taken in turn, so that both meet the same machine; prints the
+# medians and their ratio. The frame is caught by tools/first_frame.c, loaded into the game.
+# BASELINE is any commit of this repository, built in a scratch work tree; by default the last one
+# before the board was zoomed to its window.
 #   scripts/startup.sh [BASELINE] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ SCRIPT_NAME=startup.sh
 
 baseline_ref=${1:-7a5184e}
 runs=${2:-15}
-ensure_packages "${GAME_PACKAGES[@]}" xvfb x11-utils openbox
+ensure_packages "${GAME_PACKAGES[@]}" xvfb openbox
 git rev-parse --verify --quiet "$baseline_ref^{commit}" >/dev/null ||
   fail "no commit $baseline_ref in this repository"
 
@@ -47,20 +48,25 @@ wm_pid=$!
 for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 [ -e "$work/wm-ready" ] || fail "openbox did not start"
 
-# start_time PROGRAM: milliseconds from its start to its window viewable.
+gcc -shared -fPIC -O2 -o "$work/first-frame.so" tools/first_frame.c -ldl ||
+  fail "cannot build tools/first_frame.c"
+
+# start_time PROGRAM: milliseconds from its start to its first frame, and the frame's size.
 start_time() {
-  local begin end game
+  local begin game frame width height
+  rm -f "$work/frame"
   begin=$(date +%s%N)
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$1" 2>>"$work/game.log" &
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" FIRST_FRAME_LOG="$work/frame" \
+    LD_PRELOAD="$work/first-frame.so" "$1" 2>>"$work/game.log" &
   game=$!
-  until xwininfo -name Form1 2>/dev/null | grep -q IsViewable; do
-    kill -0 "$game" 2>/dev/null || fail "$1 ended before its window showed (see $work/game.log)"
-    sleep 0.002  # leaves the game the processor it is being timed on
+  until [ -s "$work/frame" ]; do
+    kill -0 "$game" 2>/dev/null || fail "$1 ended before its first frame (see $work/game.log)"
+    sleep 0.05  # the game notes the time itself; polling seldom leaves it the processor
   done
-  end=$(date +%s%N)
   kill -TERM "$game"
   wait "$game" || true
-  echo $(((end - begin) / 1000000))
+  read -r frame width height _ <"$work/frame"
+  echo "$(((frame - begin) / 1000000)) ${width}x$height"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -72,10 +78,12 @@ for _ in $(seq "$runs"); do
   start_time "$baseline" >>"$work/baseline-times"
   start_time "$current" >>"$work/current"
 done
-then=$(median <"$work/baseline-times")
-now=$(median <"$work/current")
-echo "start-up to a viewable window, median of $runs starts on Xvfb with openbox:"
-echo "  $baseline_ref: $then ms   (all: $(xargs <"$work/baseline-times"))"
-echo "  this tree: $now ms   (all: $(xargs <"$work/current"))"
+then=$(cut -d' ' -f1 "$work/baseline-times" | median)
+now=$(cut -d' ' -f1 "$work/current" | median)
+echo "start-up to the first frame, median of $runs starts on Xvfb with openbox, 1920 x 1080:"
+echo "  $baseline_ref: $then ms   (all: $(cut -d' ' -f1 "$work/baseline-times" | xargs))"
+echo "  this tree: $now ms   (all: $(cut -d' ' -f1 "$work/current" | xargs))"
+echo "  first frames: $baseline_ref $(cut -d' ' -f2 "$work/baseline-times" | sort | uniq -c | xargs)," \
+  "this tree $(cut -d' ' -f2 "$work/current" | sort | uniq -c | xargs)"
 awk -v now="$now" -v then="$then" -v base="$baseline_ref" \
   'BEGIN { printf "  ratio, this tree to %s: %.2f\n", base, now / then }'

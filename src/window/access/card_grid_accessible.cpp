@@ -264,6 +264,8 @@ QAccessibleInterface* cardGridFactory(const QString& className, QObject* object)
 // interface lets the factory make the right one when next asked.
 template <typename Wanted>
 void dropInterfaceUnless(QObject* object) {
+  // Without assistive technology Qt made none, and asking would make one.
+  if (!QAccessible::isActive()) return;
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
   if (made && !dynamic_cast<Wanted*>(made)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

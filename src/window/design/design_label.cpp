@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QStyleHints>
 
-#include "fonts.h"
 #include "frame.h"
 #include "look.h"
 #include "to_qt.h"
@@ -19,7 +18,7 @@ DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
     : QLabel(toQString(design.text), parent),
       twips_(design.rect),
       border_(design.border),
-      font_(design.font) {
+      textFit_(design.font) {
   setObjectName(toQString(design.name));
   applyLook(*this, design);
   drawAtZoom();
@@ -29,8 +28,8 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
     : QLabel(model.text(), parent),
       twips_(model.twips_),
       border_(model.border_),
-      font_(model.font_),
-      zoom_(model.zoom_) {
+      zoom_(model.zoom_),
+      textFit_(model.textFit_) {
   setPalette(model.palette());
   setAutoFillBackground(model.autoFillBackground());
   setAlignment(model.alignment());
@@ -60,17 +59,16 @@ void DesignLabel::drawAtZoom() {
   const int border = borderWidth();
   setContentsMargins(border, border, border, border);
   placeInPixels();
-  fitFont();
+  textFit_.apply(*this, zoom_, text(), textRoom());
 }
 
 void DesignLabel::showText(const QString& text) {
   setText(text);
-  fitFont();
+  textFit_.apply(*this, zoom_, text, textRoom());
 }
 
-void DesignLabel::fitFont() {
-  const QSize room = zoom_.pixelRect(twips_).size().shrunkBy(contentsMargins());
-  setFont(fitText(zoom_.font(font_), text(), room));
+QSize DesignLabel::textRoom() const {
+  return zoom_.pixelRect(twips_).size().shrunkBy(contentsMargins());
 }
 
 void DesignLabel::click() {
@@ -82,6 +80,7 @@ void DesignLabel::placeInPixels() {
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
+  textFit_.beforePaint(*this, zoom_, text(), textRoom());
   QLabel::paintEvent(event);
   if (!border_) return;
   QPainter painter(this);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "design.h"
+#include "text_fit.h"
 #include "zoom.h"
 
 namespace window {
@@ -55,17 +56,18 @@ class DesignLabel : public QLabel {
   };
 
   void placeInPixels();
-  void fitFont();
   // Border, place and font at the zoom.
   void drawAtZoom();
+  // Where the text is drawn: inside the border.
+  QSize textRoom() const;
   // Whether `event`, which Qt calls a double click, is the second press of a pair whose first
   // press was on this label.
   bool pairsWithLastPress(const QMouseEvent& event) const;
 
   TwipsRect twips_;
   bool border_;
-  FontDesign font_;
   Zoom zoom_;
+  TextFit textFit_;
   bool pressed_ = false;
   std::optional<Press> lastPress_;
 };

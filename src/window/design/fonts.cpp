@@ -40,10 +40,20 @@ double overflow(const QFont& font, const QString& text, QSize room) {
   return std::max({1.0, wide, tall});
 }
 
+// Whether `text` in `font` fits `room` by its advance and line alone, with room to spare for a
+// made-up bold's thickening, a 24th of the font's size: then its ink, which lies within them,
+// fits too, and no glyph need be loaded to measure it.
+bool fitsByLine(const QFont& font, const QString& text, QSize room) {
+  const QFontMetricsF metrics(font);
+  const double thickening = metrics.height() / 24;
+  return metrics.horizontalAdvance(text) + thickening + 1 <= room.width() &&
+         metrics.height() + 1 <= room.height();
+}
+
 }  // namespace
 
 QFont fitText(QFont font, const QString& text, QSize room) {
-  if (text.isEmpty()) return font;
+  if (text.isEmpty() || fitsByLine(font, text, room)) return font;
   // Hinting keeps a glyph's size from following the point size exactly: a few steps settle it.
   for (int step = 0; step < 8; ++step) {
     const double ratio = overflow(font, text, room);
