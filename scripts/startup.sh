@@ -5,7 +5,9 @@
 # Start-up beside an earlier version's, in one run: the time from starting the game to its first
 # frame sent to a real X server with a window manager (Xvfb and openbox, 1920 x 1080), and that
 # frame's size, RUNS starts of each taken in turn, so that both meet the same machine; prints the
-# medians and their ratio. The frame is caught by tools/first_frame.c, loaded into the game.
+# medians and their ratio. The frame is caught by tools/first_frame.c, loaded into the game. Then,
+# as a figure that other work on the machine does not move, the instructions each runs from its
+# start until it waits, its first frame shown, counted by valgrind's callgrind.
 # BASELINE is any commit of this repository, built in a scratch work tree; by default the last one
 # before the board was zoomed to its window.
 #   scripts/startup.sh [BASELINE] [RUNS]
@@ -16,7 +18,7 @@ SCRIPT_NAME=startup.sh
 
 baseline_ref=${1:-7a5184e}
 runs=${2:-15}
-ensure_packages "${GAME_PACKAGES[@]}" xvfb openbox
+ensure_packages "${GAME_PACKAGES[@]}" xvfb openbox valgrind
 git rev-parse --verify --quiet "$baseline_ref^{commit}" >/dev/null ||
   fail "no commit $baseline_ref in this repository"
 
@@ -69,6 +71,24 @@ start_time() {
   echo "$(((frame - begin) / 1000000)) ${width}x$height"
 }
 
+# instructions PROGRAM: what it runs from its start until it idles with its first frame shown.
+instructions() {
+  local game
+  rm -f "$work/frame" "$work/callgrind.out"
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" FIRST_FRAME_LOG="$work/frame" \
+    LD_PRELOAD="$work/first-frame.so" valgrind --tool=callgrind \
+    --callgrind-out-file="$work/callgrind.out" "$1" 2>>"$work/game.log" &
+  game=$!
+  until [ -s "$work/frame" ]; do
+    kill -0 "$game" 2>/dev/null || fail "$1 ended under valgrind before its first frame"
+    sleep 0.2
+  done
+  sleep 3
+  kill -TERM "$game"
+  wait "$game" || true
+  awk '/^summary:/ { print $2 }' "$work/callgrind.out"
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 start_time "$current" >/dev/null  # the first start of all fills the system's caches
@@ -85,5 +105,11 @@ echo "  $baseline_ref: $then ms   (all: $(cut -d' ' -f1 "$work/baseline-times" |
 echo "  this tree: $now ms   (all: $(cut -d' ' -f1 "$work/current" | xargs))"
 echo "  first frames: $baseline_ref $(cut -d' ' -f2 "$work/baseline-times" | sort | uniq -c | xargs)," \
   "this tree $(cut -d' ' -f2 "$work/current" | sort | uniq -c | xargs)"
+awk -v now="$now" -v then="$then" -v base="$baseline_ref" \
+  'BEGIN { printf "  ratio, this tree to %s: %.2f\n", base, now / then }'
+then=$(instructions "$baseline")
+now=$(instructions "$current")
+echo "instructions from the start until it waits with its first frame shown (callgrind):"
+echo "  $baseline_ref: $then   this tree: $now"
 awk -v now="$now" -v then="$then" -v base="$baseline_ref" \
   'BEGIN { printf "  ratio, this tree to %s: %.2f\n", base, now / then }'
