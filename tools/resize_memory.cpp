@@ -3,7 +3,7 @@
 
 // Whether memory grows with the sizes the window passes through: resizes the real window, shown
 // and painted, through COUNT sizes from half the game's size to 4K, every one a new zoom and so
-// new font sizes, three times over, each time with sizes of its own, and prints the process's
+// new font sizes, five times over, each time with sizes of its own, and prints the process's
 // memory before and after each pass, with the window back at a full-HD size, since the picture
 // the window keeps of itself grows with its size. On the display that is set, or offscreen.
 //   tovask-resize-memory [COUNT]
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   window.resize(home);
   settle();
   report("before, at 1920 x 1055");
-  for (int pass = 1; pass <= 3; ++pass) {
+  for (int pass = 1; pass <= 5; ++pass) {
     resizeThrough(window, count, pass);
     window.resize(home);
     settle();
