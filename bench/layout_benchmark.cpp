@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "appearance.h"
+#include "display_or_offscreen.h"
 #include "tovask.h"
 
 namespace {
@@ -71,9 +72,7 @@ BENCHMARK(BM_RelayoutAndPaint)->Apply(sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  useOffscreenUnlessADisplayIsSet();
   QApplication application(argc, argv);
   window::installAppearance();
   benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "appearance.h"
+#include "display_or_offscreen.h"
 #include "tovask.h"
 
 namespace {
@@ -26,9 +27,7 @@ double cpuSeconds() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  useOffscreenUnlessADisplayIsSet();
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   if (seconds < 1) {
     std::fprintf(stderr, "usage: %s [SECONDS]  (a whole number above 0)\n", argv[0]);

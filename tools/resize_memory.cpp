@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "appearance.h"
+#include "display_or_offscreen.h"
 #include "tovask.h"
 
 namespace {
@@ -63,10 +64,7 @@ void resizeThrough(tovask& window, int count, int shift) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  useOffscreenUnlessADisplayIsSet();
   const int count = argc > 1 ? std::atoi(argv[1]) : 300;
   if (count < 2) {
     std::fprintf(stderr, "usage: %s [COUNT]  (a whole number above 1)\n", argv[0]);

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "design_label.h"
 #include "appearance.h"
+#include "design_label.h"
 #include "random_source.h"
 #include "tovask.h"
 

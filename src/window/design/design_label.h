@@ -34,7 +34,6 @@ class DesignLabel : public QLabel {
   void showText(const QString& text);
 
   bool hasBorder() const { return border_; }
-  int borderWidth() const { return border_ ? zoom_.lineWidth(1) : 0; }
 
   // Emits clicked() when the label is shown and enabled. The mouse and the keyboard both click
   // through here, so neither can make a hidden or disabled label answer.
@@ -56,6 +55,7 @@ class DesignLabel : public QLabel {
   };
 
   void placeInPixels();
+  int borderWidth() const { return border_ ? zoom_.lineWidth(1) : 0; }
   // Border, place and font at the zoom.
   void drawAtZoom();
   // Where the text is drawn: inside the border.

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 
-#include "fonts.h"
 #include "to_qt.h"
 
 namespace window {
@@ -24,7 +23,6 @@ void applyLook(QWidget& widget, const ControlDesign& design) {
         design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
     label->setAlignment(horizontal | Qt::AlignVCenter);
   }
-  widget.setFont(designFont(design.font));
 }
 
 }  // namespace window

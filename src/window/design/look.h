@@ -9,7 +9,8 @@ class QWidget;
 
 namespace window {
 
-// Colours, transparency, alignment and font of `design` on `widget` (a label or a button).
+// Colours, transparency and alignment of `design` on `widget` (a label or a button). The font
+// follows the zoom, and is the control's own business.
 void applyLook(QWidget& widget, const ControlDesign& design);
 
 }  // namespace window
