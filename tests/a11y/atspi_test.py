@@ -257,6 +257,11 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
                             and s.getRole() == pyatspi.ROLE_LIST_ITEM
                             for t, s, d, _ in self.events.seen), "no event for the locked backs")
+        # The back labels themselves, which lock without being drawn again, say so too.
+        self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
+                            and s.getRole() != pyatspi.ROLE_LIST_ITEM
+                            and re.match(r"\d+番のカード、裏向き$", s.name)
+                            for t, s, d, _ in self.events.seen), "no event from the locked labels")
         self.events.clear()
         self.press(KEY_TAB)  # to 判定, the next enabled stop
         poll(lambda: any(t == "object:state-changed:focused" and d == 1 and s.name == "判定"

@@ -138,6 +138,12 @@ class WindowDriver {
     }
     return 0;
   }
+  // A position whose number differs from the one at `p`.
+  int mismatchOf(int p) {
+    int other = p % 50 + 1;
+    while (other == partnerOf(p)) other = other % 50 + 1;
+    return other;
+  }
 
   const std::vector<RecordedMessages::Message>& messages() const { return *messages_; }
 

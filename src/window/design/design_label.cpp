@@ -3,6 +3,7 @@
 
 #include "design_label.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -77,6 +78,32 @@ void DesignLabel::click() {
 
 void DesignLabel::placeInPixels() {
   setGeometry(zoom_.pixelRect(twips_));
+}
+
+// Qt repaints a widget whenever it is enabled or disabled. The second card of a pair locks all 50
+// backs and the judgement unlocks them, yet a back looks the same either way: repainting them
+// would redraw the whole grid, twice a pair, for nothing a player could see. Assistive technology
+// still hears of the change, as Qt would tell it.
+void DesignLabel::changeEvent(QEvent* event) {
+  if (event->type() != QEvent::EnabledChange || !looksTheSameDisabled()) {
+    QLabel::changeEvent(event);
+    return;
+  }
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent news(this, changed);
+  QAccessible::updateAccessibility(&news);
+}
+
+// A style may draw disabled text etched or greyed, whatever its colours; without text only the
+// background is left, and its colour may differ in the palette's disabled group.
+bool DesignLabel::looksTheSameDisabled() const {
+  if (!text().isEmpty()) return false;
+  if (!autoFillBackground()) return true;
+  const QPalette& colours = palette();
+  const QBrush& disabled = colours.brush(QPalette::Disabled, backgroundRole());
+  return colours.brush(QPalette::Active, backgroundRole()) == disabled &&
+         colours.brush(QPalette::Inactive, backgroundRole()) == disabled;
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {

@@ -43,6 +43,7 @@ class DesignLabel : public QLabel {
   void clicked();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,6 +59,8 @@ class DesignLabel : public QLabel {
   int borderWidth() const { return border_ ? zoom_.lineWidth(1) : 0; }
   // Border, place and font at the zoom.
   void drawAtZoom();
+  // Whether the label is drawn the same enabled and disabled, as a card back is.
+  bool looksTheSameDisabled() const;
   // Where the text is drawn: inside the border.
   QSize textRoom() const;
   // Whether `event`, which Qt calls a double click, is the second press of a pair whose first

@@ -78,15 +78,17 @@ void CardGridFocus::keyPressEvent(QKeyEvent* event) {
 // The cursor stops at the grid's edges rather than wrapping, so that a player who cannot see it
 // always knows where it is after pressing towards an edge.
 void CardGridFocus::moveBy(int columns, int rows) {
+  const QRect before = ring();
   column_ = std::clamp(column_ + columns, 1, columns_);
   row_ = std::clamp(row_ + rows, 0, rows_ - 1);
-  update();
+  repaintRing(before);
   emit cursorMoved();
 }
 
 void CardGridFocus::clickCursorCard() {
+  const QRect before = ring();
   backs_.element(position()).click();
-  update();
+  repaintRing(before);
 }
 
 bool CardGridFocus::faceUp(int position) const {
@@ -103,28 +105,46 @@ bool CardGridFocus::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     const bool byKey = type == QEvent::KeyPress;
     if (byKey != keyboardInUse_) {
+      const QRect before = ring();
       keyboardInUse_ = byKey;
-      update();
+      repaintRing(before);
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
+QRect CardGridFocus::cursorCard() const {
+  return shownCard().geometry().translated(-pos());
+}
+
+QRect CardGridFocus::ring() const {
+  return hasFocus() && keyboardInUse_ ? cursorCard() : QRect();
+}
+
+// The grid lies over all the cards and lets them show through: repainting all of it would redraw
+// every card under it. Only the card the ring left and the card it marks now are drawn again.
+void CardGridFocus::repaintRing(const QRect& before) {
+  const QRect after = ring();
+  if (after == before) return;
+  update(before);
+  update(after);
+}
+
 void CardGridFocus::paintEvent(QPaintEvent*) {
-  if (!hasFocus() || !keyboardInUse_) return;
+  const QRect card = ring();
+  if (card.isEmpty()) return;
   QPainter painter(this);
-  drawFocusRing(painter, shownCard().geometry().translated(-pos()), ringWidth_);
+  drawFocusRing(painter, card, ringWidth_);
 }
 
-// The ring shows with the focus, on whichever side of the card is up by then.
-void CardGridFocus::focusInEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusInEvent(event);
+// The ring shows with the focus, on whichever side of the card is up by then. Qt would repaint the
+// whole grid as the focus comes and goes.
+void CardGridFocus::focusInEvent(QFocusEvent*) {
+  if (keyboardInUse_) update(ring());
 }
 
-void CardGridFocus::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
+void CardGridFocus::focusOutEvent(QFocusEvent*) {
+  if (keyboardInUse_) update(cursorCard());
 }
 
 }  // namespace window

@@ -52,6 +52,12 @@ class CardGridFocus : public QWidget {
   void clickCursorCard();
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
   const DesignLabel& shownCard() const;
+  // The card a player sees at the cursor, in the grid's coordinates.
+  QRect cursorCard() const;
+  // Where the ring is drawn; empty while it does not show.
+  QRect ring() const;
+  // Repaints where the ring was, `before` a change, and where it is now, if it moved.
+  void repaintRing(const QRect& before);
 
   DesignLabelArray& faces_;
   DesignLabelArray& backs_;
