@@ -170,7 +170,7 @@ const Action kActions[] = {
   {"TimeOut", [](RepaintTest& t) { t.deal(); t.turn(12); for (int s = 0; s < 59; ++s) t.tick(); },
    [](RepaintTest& t) { t.tick(); },
    [](RepaintTest& t) { return std::vector<QWidget*>{t.single("Label4"), t.button("Command3")}; }},
-  // The focus leaves もう一度 for 混ぜ合わせ: Qt repaints a button the focus leaves.
+  // もう一度 is drawn pressed, then released.
   {"PlayAgain",
    [](RepaintTest& t) { t.deal(); t.turn(12); t.turn(t.partnerOf(12)); t.judge(); t.runOut(); },
    [](RepaintTest& t) { t.playAgain(); },
