@@ -104,6 +104,11 @@ const BrokenDisplay kBrokenDisplays[] = {
     {"PluginNotInstalled",
      {"QT_QPA_PLATFORM=tovask-no-plugin"},
      {"\"tovask-no-plugin\" is not installed", "Unset QT_QPA_PLATFORM"}},
+    // With Qt's own lines silenced, only its fatal message, which ends in a full stop, is left to
+    // tell what is wrong.
+    {"PluginNotInstalledQuietly",
+     {"QT_QPA_PLATFORM=tovask-no-plugin", "QT_LOGGING_RULES=qt.*=false"},
+     {"the window system could not start", "may fix this problem. Unset QT_QPA_PLATFORM"}},
     {"PluginOptionNotInstalled",
      {"QT_QPA_PLATFORM=xcb"},
      {"\"tovask-no-plugin\" is not installed", "Give -platform xcb"},
@@ -141,6 +146,7 @@ TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
   EXPECT_EQ(WEXITSTATUS(status), 1) << message;
   EXPECT_EQ(message.rfind("tovask: ", 0), 0u) << message;
   EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+  EXPECT_EQ(message.find(".."), std::string::npos) << "one full stop: " << message;
   for (const std::string& part : GetParam().said) {
     EXPECT_NE(message.find(part), std::string::npos)
         << "does not name '" << part << "': " << message;
