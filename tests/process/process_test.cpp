@@ -104,6 +104,11 @@ const BrokenDisplay kBrokenDisplays[] = {
     {"PluginNotInstalled",
      {"QT_QPA_PLATFORM=tovask-no-plugin"},
      {"\"tovask-no-plugin\" is not installed", "Unset QT_QPA_PLATFORM"}},
+    // With Qt's own lines silenced, only its fatal message, which ends in a full stop, is left to
+    // tell what is wrong.
+    {"PluginNotInstalledQuietly",
+     {"QT_QPA_PLATFORM=tovask-no-plugin", "QT_LOGGING_RULES=qt.*=false"},
+     {"the window system could not start", "may fix this problem. Unset QT_QPA_PLATFORM"}},
     {"PluginOptionNotInstalled",
      {"QT_QPA_PLATFORM=xcb"},
      {"\"tovask-no-plugin\" is not installed", "Give -platform xcb"},
@@ -141,6 +146,7 @@ TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
   EXPECT_EQ(WEXITSTATUS(status), 1) << message;
   EXPECT_EQ(message.rfind("tovask: ", 0), 0u) << message;
   EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+  EXPECT_EQ(message.find(".."), std::string::npos) << "one full stop: " << message;
   for (const std::string& part : GetParam().said) {
     EXPECT_NE(message.find(part), std::string::npos)
         << "does not name '" << part << "': " << message;
@@ -156,9 +162,10 @@ struct Invocation {
   std::vector<std::string> arguments;
   bool keepsRunning;  // until SIGTERM, which must end it with status 0
   int status;
-  std::string said;        // the start of standard output; "" for none at all
-  bool saidAll;            // `said` is all of standard output
-  std::string complained;  // a part of the first of two lines on standard error; "" for none
+  std::string said;           // the start of standard output; "" for none at all
+  bool saidAll;               // `said` is all of standard output
+  std::string complained;     // a part of the first of two lines on standard error; "" for none
+  std::string passedOn = "";  // what Qt logs during a start that succeeds: on standard error once
 };
 
 void PrintTo(const Invocation& invocation, std::ostream* out) {
@@ -171,7 +178,22 @@ const Invocation kInvocations[] = {
     {"UnknownOption", {"--bogus"}, false, 2, "", true, "tovask: Unknown option '--bogus'."},
     {"StrayArgument", {"word"}, false, 2, "", true, "tovask: Unexpected argument 'word'."},
     {"PlatformOffscreen", {"-platform", "offscreen"}, true, 0, "", true, ""},
+    // Qt falls back on the second plugin, and says so while it starts.
+    {"PlatformFallingBack",
+     {"-platform", "tovask-no-plugin;offscreen"},
+     true,
+     0,
+     "",
+     true,
+     "",
+     "Could not find the Qt platform plugin \"tovask-no-plugin\""},
 };
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 class CommandLineTest : public ::testing::TestWithParam<Invocation> {
  protected:
@@ -181,7 +203,7 @@ class CommandLineTest : public ::testing::TestWithParam<Invocation> {
 
 // Without any display the program answers --help and --version on standard output, refuses a
 // bad command line in one line and a hint on standard error, and with -platform starts the game
-// all the same.
+// all the same, passing on once what Qt said while it started.
 TEST_P(CommandLineTest, AnswersWithoutADisplay) {
   const Invocation& row = GetParam();
   const std::vector<std::string> environment = child::baseEnvironment();
@@ -206,6 +228,9 @@ TEST_P(CommandLineTest, AnswersWithoutADisplay) {
   EXPECT_EQ(output.rfind(row.said, 0), 0u) << output;
   if (row.saidAll) {
     EXPECT_EQ(output, row.said);
+  }
+  if (!row.passedOn.empty()) {
+    EXPECT_EQ(occurrences(errors, row.passedOn), 1u) << errors;
   }
   if (row.keepsRunning) return;  // the toolkit may warn of what the offscreen platform lacks
   if (row.complained.empty()) {

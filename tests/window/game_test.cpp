@@ -63,6 +63,19 @@ TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
   EXPECT_TRUE(faceUp(1));
 }
 
+// On a touchscreen a tap is a click: taps deal, turn a pair and judge it.
+TEST_F(WindowTest, TapsPlayAsClicksDo) {
+  tap(button("Command1"));
+  ASSERT_TRUE(timer()->isActive()) << "a tap on 混ぜ合わせ deals";
+  const int partner = partnerOf(1);
+  tap(back(1));
+  tap(back(partner));
+  EXPECT_TRUE(faceUp(1));
+  EXPECT_TRUE(faceUp(partner));
+  tap(button("Command2"));
+  EXPECT_EQ(single("Label3")->text(), "1");
+}
+
 TEST_F(WindowTest, TimeOutLocksTheCardsWhereTheyLie) {
   deal();
   turn(4);

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     Backs, GestureTest,
     ::testing::Values(
         Gesture{"ClickOnAShownBack", [](WindowDriver&) {}, leftClick, 37, 1, true},
+        Gesture{"TapOnAShownBack", [](WindowDriver&) {},
+                [](WindowDriver& d, QWidget* back) { d.tap(back); }, 37, 1, true},
         Gesture{"ClickOnABackLockedByTwoTurns",
                 [](WindowDriver& d) {
                   d.turn(1);
@@ -100,11 +102,12 @@ TEST_F(WindowTest, DoubleClickDeliversOneClickFromAShownBack) {
 
 // Two quick clicks close together, within Qt's double-click time and distance, as the windowing
 // system delivers them: on one back they are one turn; across the edge between two backs they
-// turn both, although Qt reports the second press as a double click.
+// turn both, although Qt reports the second press as a double click. Quick taps turn the same.
 struct FastClicks {
   const char* name;
   int firstCard, secondCard;
   int turned;
+  void (WindowDriver::*presses)(std::initializer_list<QPoint>) = &WindowDriver::clickFast;
 };
 
 void PrintTo(const FastClicks& row, std::ostream* out) {
@@ -132,17 +135,20 @@ TEST_P(FastClicksTest, TurnTheCardsTheyLandOn) {
   const QPoint b = besideEdge(second, first);
   ASSERT_LE((b - a).manhattanLength(), QGuiApplication::styleHints()->mouseDoubleClickDistance())
       << "close enough for Qt to see a double click";
-  clickFast({a, b});
+  (this->*row.presses)({a, b});
   EXPECT_EQ(window.playState().turnCount, row.turned);
   EXPECT_TRUE(faceUp(row.firstCard));
   EXPECT_TRUE(faceUp(row.secondCard));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backs, FastClicksTest,
-                         ::testing::Values(FastClicks{"OnOneBack", 33, 33, 1},
-                                           FastClicks{"OnNeighbouringBacks", 33, 34, 2},
-                                           FastClicks{"OnBacksOneAboveTheOther", 23, 33, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Backs, FastClicksTest,
+    ::testing::Values(FastClicks{"OnOneBack", 33, 33, 1},
+                      FastClicks{"OnNeighbouringBacks", 33, 34, 2},
+                      FastClicks{"OnBacksOneAboveTheOther", 23, 33, 2},
+                      FastClicks{"TapsOnOneBack", 33, 33, 1, &WindowDriver::tapFast},
+                      FastClicks{"TapsOnNeighbouringBacks", 33, 34, 2, &WindowDriver::tapFast}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each back is made after the face of the same card, so it lies above the face to its left, which
 // reaches a few pixels into it: a click on that strip, with the face turned up, turns the back.

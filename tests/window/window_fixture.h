@@ -55,10 +55,7 @@ class WindowDriver {
 
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   // A double click at the middle of `widget`, wherever it lies, as the windowing system reports it.
-  void doubleClick(QWidget* widget) {
-    const QPoint middle = widget->mapTo(&window, widget->rect().center());
-    clickFast({middle, middle});
-  }
+  void doubleClick(QWidget* widget) { clickFast({middleOf(widget), middleOf(widget)}); }
   // Left clicks at `points` of the window, each press 50 ms after the one before, delivered as the
   // windowing system delivers them, so that Qt's own double-click detection sees them.
   void clickFast(std::initializer_list<QPoint> points) {
@@ -75,6 +72,17 @@ class WindowDriver {
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
     QCoreApplication::processEvents();
   }
+  // Taps of one finger at `points` of the window, one right after the other, as a touchscreen
+  // delivers them through the windowing system. No widget of the window takes touch events, so Qt
+  // makes each tap a left click, and two quick taps on one spot a double click.
+  void tapFast(std::initializer_list<QPoint> points) {
+    QWindow* handle = window.windowHandle();
+    for (const QPoint& at : points) {
+      QTest::touchEvent(handle, touchScreen()).press(0, at, handle);
+      QTest::touchEvent(handle, touchScreen()).release(0, at, handle);
+    }
+  }
+  void tap(QWidget* widget) { tapFast({middleOf(widget)}); }
   // The window at `size`, maximized as the game opens, so that it may be smaller than the game.
   void resizeTo(QSize size) {
     window.setWindowState(Qt::WindowMaximized);
@@ -160,6 +168,12 @@ class WindowDriver {
   tovask window;
 
  private:
+  QPoint middleOf(QWidget* widget) { return widget->mapTo(&window, widget->rect().center()); }
+  // Registered with Qt once, as a touchscreen is when the program starts.
+  static QPointingDevice* touchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+  }
   window::DesignLabel* label(const char* array, int p) {
     return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
   }

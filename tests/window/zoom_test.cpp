@@ -349,22 +349,28 @@ void PrintTo(const FitCase& row, std::ostream* out) {
 
 class FitTextTest : public ::testing::TestWithParam<FitCase> {};
 
+// How far the ink of a text drawn from the left edge of its room reaches into it: to its right
+// edge, past the blank its first glyph leaves on its left, and no less than its width.
+double reach(const QRectF& ink) {
+  return std::max(ink.right(), ink.width());
+}
+
 TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
-  // A text too large for its box shrinks until its ink fits, and only then.
+  // A text too large for its box shrinks until its ink fits, from the left, and only then.
   const FitCase& row = GetParam();
   const QString text = QString::fromUtf8(row.text);
   const QFont design = window::designFont({row.points, true});
   const QFont fitted = window::fitText(design, text, row.room);
   const QRectF ink = QFontMetricsF(fitted).tightBoundingRect(text);
-  EXPECT_LE(ink.width(), row.room.width());
+  EXPECT_LE(reach(ink), row.room.width());
   EXPECT_LE(ink.height(), row.room.height());
   EXPECT_LE(fitted.pointSizeF(), row.points);
   const QRectF designInk = QFontMetricsF(design).tightBoundingRect(text);
-  if (designInk.width() + 1 <= row.room.width() && designInk.height() + 1 <= row.room.height()) {
+  if (reach(designInk) + 1 <= row.room.width() && designInk.height() + 1 <= row.room.height()) {
     EXPECT_EQ(fitted.pointSizeF(), row.points) << "it fitted as it was";
   } else {
     EXPECT_GT(fitted.pointSizeF(), 0.8 * row.points *
-                                       std::min(row.room.width() / designInk.width(),
+                                       std::min(row.room.width() / reach(designInk),
                                                 row.room.height() / designInk.height()))
         << "no smaller than it must be";
   }
@@ -372,9 +378,11 @@ TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, FitTextTest, ::testing::Values(
-    FitCase{"FitsAsItIs",     "判定",                                         18, {100, 40}},
-    FitCase{"TooWide",        "混ぜ合わせを押して２枚めくり判定を押します。", 18, {300, 40}},
-    FitCase{"TooTall",        "25",                                           36, {100, 30}}),
+    FitCase{"FitsAsItIs",      "判定",                                         18, {100, 40}},
+    FitCase{"TooWide",         "混ぜ合わせを押して２枚めくり判定を押します。", 18, {300, 40}},
+    FitCase{"TooTall",         "25",                                           36, {100, 30}},
+    // A 1 leaves a wide blank on its left: its ink, narrow enough, would reach past the room.
+    FitCase{"WideLeftBearing", "11",                                           36, {50, 60}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -258,20 +258,6 @@ QAccessibleInterface* cardGridFactory(const QString& className, QObject* object)
   return nullptr;
 }
 
-// With assistive technology listening, Qt makes an object's interface as soon as the object is
-// created, before the grid exists to be asked: the grid itself, while still a plain QWidget, and
-// the cards' labels, which Qt's own interface would read out by their text. Dropping such an
-// interface lets the factory make the right one when next asked.
-template <typename Wanted>
-void dropInterfaceUnless(QObject* object) {
-  // Without assistive technology Qt made none, and asking would make one.
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
-  if (made && !dynamic_cast<Wanted*>(made)) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-  }
-}
-
 CardPane* paneOf(CardGridFocus& grid) {
   return dynamic_cast<CardPane*>(QAccessible::queryAccessibleInterface(&grid));
 }
@@ -285,11 +271,9 @@ CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&gri
   grid_.setAccessibleDescription(
       QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   grid_.installEventFilter(this);
-  dropInterfaceUnless<CardPane>(&grid_);
   for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
     for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
       label->installEventFilter(this);
-      dropInterfaceUnless<CardLabel>(label);
     }
   }
   connect(&grid_, &CardGridFocus::cursorMoved, this, &CardGridAccessibility::announceCursorLater);

@@ -3,9 +3,6 @@
 
 #include "design.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace window {
 namespace {
 
@@ -38,12 +35,5 @@ const std::array<ControlDesign, 12> kControls{{
   {"Label14",  ControlKind::Label,  "© 2026",                                    {10080, 7800,  1575, 495},  std::nullopt,           Rgb{0, 128, 128}, false, TextAlign::Centre, kRegular},
 }};
 // clang-format on
-
-const ControlDesign& control(std::string_view name) {
-  for (const ControlDesign& design : kControls) {
-    if (design.name == name) return design;
-  }
-  throw std::out_of_range("no control named " + std::string(name));
-}
 
 }  // namespace window

@@ -53,7 +53,4 @@ struct WindowDesign {
 extern const WindowDesign kWindow;
 extern const std::array<ControlDesign, 12> kControls;
 
-// The design of the control called `name`; every name of kControls has one.
-const ControlDesign& control(std::string_view name);
-
 }  // namespace window
