@@ -275,6 +275,7 @@ CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&gri
     for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
       label->installEventFilter(this);
     }
+    backPositions_.insert(&grid_.back(position), position);
   }
   connect(&grid_, &CardGridFocus::cursorMoved, this, &CardGridAccessibility::announceCursorLater);
 }
@@ -288,8 +289,8 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     announceCursorLater();
   } else if (type == QEvent::EnabledChange) {
-    const CardPlace place = placeOf(watched);
-    if (place.position && place.side == Side::Back) announceLock(place.position);
+    const int position = backPositions_.value(watched);  // 0 for a face
+    if (position) announceLock(position);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 namespace window {
@@ -46,6 +47,9 @@ class CardGridAccessibility : public QObject {
   QString gridName() const;
 
   CardGridFocus& grid_;
+  // Each card's back, by position: the second card of a pair locks all 50 at once, and telling
+  // each back apart by searching the window took longer than the rest of the turn.
+  QHash<const QObject*, int> backPositions_;
   bool announcing_ = false;
 };
 
