@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "game_end_reason.h"
 #include "play.h"
+#include "text_style.h"
 #include "to_qt.h"
 
 namespace {
@@ -129,6 +130,8 @@ void tovask::resizeEvent(QResizeEvent* event) {
 
 void tovask::applyZoom(const window::Zoom& zoom) {
   if (zoom == zoom_) return;
+  // Texts drawn at the old size will not be drawn again.
+  if (zoom.factor() != zoom_.factor()) window::forgetDrawnTexts();
   zoom_ = zoom;
   controls_.setZoom(zoom);
   label1_.setZoom(zoom);

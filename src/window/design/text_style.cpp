@@ -4,6 +4,7 @@
 #include "text_style.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -66,21 +67,106 @@ QPointF baselineOrigin(const QFont& font, const QRect& rect, int flags, const QS
 }
 
 // The engine thickens a made-up bold by a 24th of the glyphs' size, half on each side.
+double thickening(const QFont& font) {
+  return QFontInfo(font).pixelSize() / 24.0;
+}
+
 void drawThickenedOutline(QPainter& painter, QPointF origin, const QString& text,
                           const QBrush& brush) {
   QPainterPath outline;
   outline.addText(origin, painter.font(), text);
-  const double thickening = QFontInfo(painter.font()).pixelSize() / 24.0;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillPath(outline, brush);
-  painter.strokePath(outline, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.strokePath(
+      outline, QPen(brush, thickening(painter.font()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// A thickened outline, drawn in device pixels, and where its top-left pixel lies from the device
+// pixel that holds the text's origin.
+struct Picture {
+  QImage image;
+  QPoint offset;
+};
+
+// Stroking an outline costs the painter some hundred times what copying it does: 0.4 ms for the
+// two glyphs of 判定 at a 4K screen's zoom. Each text is drawn once for each font, colour and place
+// within a device pixel, then copied. The window forgets them all when its zoom changes, so that
+// they hold only what the current size shows.
+class DrawnTexts {
+ public:
+  // Null for a picture too large to keep.
+  const Picture* picture(const QString& text, const QFont& font, const QColor& colour, double scale,
+                         QPointF fraction) {
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
+                            .arg(text, font.key(), colour.name(QColor::HexArgb))
+                            .arg(scale)
+                            .arg(fraction.x())
+                            .arg(fraction.y());
+    if (const Picture* known = pictures_.object(key)) return known;
+    auto* drawn = new Picture(draw(text, font, colour, scale, fraction));
+    return pictures_.insert(key, drawn, drawn->image.sizeInBytes()) ? drawn : nullptr;
+  }
+  void forget() { pictures_.clear(); }
+  qsizetype bytes() const { return pictures_.totalCost(); }
+
+ private:
+  static Picture draw(const QString& text, const QFont& font, const QColor& colour, double scale,
+                      QPointF fraction) {
+    QPainterPath outline;
+    outline.addText(QPointF(), font, text);
+    const double margin = thickening(font) / 2 + 1;
+    const QRectF reach = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const QRectF inDevice(reach.topLeft() * scale + fraction, reach.size() * scale);
+    const QPoint topLeft(std::floor(inDevice.left()), std::floor(inDevice.top()));
+    const QPoint bottomRight(std::ceil(inDevice.right()), std::ceil(inDevice.bottom()));
+    Picture picture{QImage(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
+                           QImage::Format_ARGB32_Premultiplied),
+                    topLeft};
+    picture.image.fill(Qt::transparent);
+    QPainter painter(&picture.image);
+    painter.translate(fraction - QPointF(topLeft));
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    drawThickenedOutline(painter, QPointF(), text, colour);
+    return picture;
+  }
+
+  QCache<QString, Picture> pictures_{64 * 1024 * 1024};
+};
+
+DrawnTexts& drawnTexts() {
+  static DrawnTexts texts;
+  return texts;
+}
+
+// Copies the outline drawn before where the painter maps the origin onto whole device pixels by
+// a scale alone, as it paints a widget; draws it anew under any other transform or brush.
+void drawThickenedOutlineOnce(QPainter& painter, QPointF origin, const QString& text,
+                              const QBrush& brush) {
+  const QTransform device = painter.deviceTransform();
+  if (brush.style() != Qt::SolidPattern || device.type() > QTransform::TxScale ||
+      device.m11() != device.m22()) {
+    drawThickenedOutline(painter, origin, text, brush);
+    return;
+  }
+  const QPointF at = device.map(origin);
+  const QPoint whole(std::floor(at.x()), std::floor(at.y()));
+  const Picture* picture =
+      drawnTexts().picture(text, painter.font(), brush.color(), device.m11(), at - whole);
+  if (!picture) {
+    drawThickenedOutline(painter, origin, text, brush);
+    return;
+  }
+  QImage image = picture->image;
+  image.setDevicePixelRatio(device.m11());
+  painter.drawImage(device.inverted().map(QPointF(whole + picture->offset)), image);
 }
 
 // One line of `text`, from `origin`, bold as the font says whatever its size.
 void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBrush& brush) {
   painter.save();
   if (losesItsBold(painter)) {
-    drawThickenedOutline(painter, origin, text, brush);
+    drawThickenedOutlineOnce(painter, origin, text, brush);
   } else {
     painter.setPen(QPen(brush, painter.pen().widthF()));
     painter.drawText(origin, text);
@@ -116,6 +202,14 @@ void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 
 void installTextStyle() {
   QApplication::setStyle(new TextStyle);
+}
+
+void forgetDrawnTexts() {
+  drawnTexts().forget();
+}
+
+qsizetype drawnTextBytes() {
+  return drawnTexts().bytes();
 }
 
 }  // namespace window

@@ -14,7 +14,7 @@ namespace window {
 // - that Gothic has no bold face of its own, so the font engine draws its bold thicker; but
 //   glyphs 64 device pixels and larger (card numbers at twice the design's size, or on a high-DPI
 //   screen) it draws as outlines, without the thickening. Those outlines get the same thickening
-//   here: still vector shapes at the screen's resolution.
+//   here: still vector shapes at the screen's resolution, drawn once and then copied.
 class TextStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -23,6 +23,12 @@ class TextStyle : public QProxyStyle {
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
+
+// Lets go of the large texts TextStyle has drawn and keeps to copy: those of a zoom the window
+// no longer shows.
+void forgetDrawnTexts();
+// What the drawn texts TextStyle keeps hold, in bytes.
+qsizetype drawnTextBytes();
 
 // Makes TextStyle the application's style. Call it once the application exists and before the
 // window is built.
