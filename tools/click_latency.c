@@ -355,13 +355,31 @@ static double medianOf(const double* sorted, int count) {
   return count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
 }
 
-static void loadAverage(char* text, size_t size) {
-  FILE* file = fopen("/proc/loadavg", "r");
-  text[0] = '\0';
-  if (file) {
-    if (fgets(text, (int)size, file)) text[strcspn(text, " ")] = '\0';
-    fclose(file);
+// The whole machine's processor time so far, busy and all, in clock ticks: what else ran during
+// the measurement, which shares the processors with the game and the X server.
+typedef struct {
+  unsigned long long busy, all;
+} CpuTime;
+
+static CpuTime cpuTime(void) {
+  CpuTime time = {0, 0};
+  unsigned long long user, nice, system, idle, iowait, irq, softirq, steal;
+  FILE* file = fopen("/proc/stat", "r");
+  if (file && fscanf(file, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &user, &nice, &system,
+                     &idle, &iowait, &irq, &softirq, &steal) == 8) {
+    time.busy = user + nice + system + irq + softirq + steal;
+    time.all = time.busy + idle + iowait;
   }
+  if (file) fclose(file);
+  return time;
+}
+
+static double loadAverage(void) {
+  double load = -1;
+  FILE* file = fopen("/proc/loadavg", "r");
+  if (file && fscanf(file, "%lf", &load) != 1) load = -1;
+  if (file) fclose(file);
+  return load;
 }
 
 int main(int argc, char* argv[]) {
@@ -387,8 +405,8 @@ int main(int argc, char* argv[]) {
   if (!first || !second || !judged) fail("out of memory");
   int faceDown[kCards + 1];
   int foundPairs = 0, games = 0;
-  char loadBefore[32], loadAfter[32];
-  loadAverage(loadBefore, sizeof loadBefore);
+  const double load = loadAverage();
+  const CpuTime before = cpuTime();
   srand48(1);
 
   double dealt = 0;
@@ -434,13 +452,20 @@ int main(int argc, char* argv[]) {
     }
     ++taken;
   }
-  loadAverage(loadAfter, sizeof loadAfter);
+  const CpuTime after = cpuTime();
+  const double busy = after.all > before.all ? 100.0 * (double)(after.busy - before.busy) /
+                                                   (double)(after.all - before.all)
+                                             : 0;
 
   printf("click to screen on Xvfb with openbox, screen %dx%d, window %dx%d, zoom %.3f:\n",
          DisplayWidth(display, DefaultScreen(display)),
          DisplayHeight(display, DefaultScreen(display)), windowWidth, windowHeight, zoom);
-  printf("  %d pairs in %d game%s, pixels read every %ld us; load average %s before, %s after\n",
-         pairs, games, games == 1 ? "" : "s", kPollMicroseconds, loadBefore, loadAfter);
+  printf("  %d pairs in %d game%s, pixels read every %ld us\n", pairs, games, games == 1 ? "" : "s",
+         kPollMicroseconds);
+  printf(
+      "  the machine: load average %.2f at the start, processors %.0f%% busy during the run "
+      "(this run's own work included)\n",
+      load, busy);
   char note[64];
   report("first card: ", first, pairs, "");
   report("second card:", second, pairs, "");
