@@ -60,4 +60,5 @@ for _ in $(seq 500); do
 done
 [ -n "$window" ] || fail "no window called Form1 appeared within 10 s"
 
-"$work/click-latency" "$window" "$pairs"
+# Their processor time is the measurement's own; what else runs meanwhile, the tool reports.
+"$work/click-latency" "$window" "$pairs" "$xvfb_pid" "$wm_pid" "$game_pid"

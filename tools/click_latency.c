@@ -6,8 +6,10 @@
 // card of a pair, the face of the second, and what 判定 changes (both cards face down again, or,
 // for a pair, the 枚数(組) box's new count). Prints for each kind of click the count, the median,
 // the 90th percentile and the worst time from the press to the screen, in milliseconds.
-//   click_latency WINDOW PAIRS
-// WINDOW is the game's window (its X id), open and about to be maximized by the window manager.
+//   click_latency WINDOW PAIRS [PID...]
+// WINDOW is the game's window (its X id), open and about to be maximized by the window manager;
+// the PIDs are the X server's, the window manager's and the game's, whose processor time counts as
+// the measurement's own when it says how busy the machine was with other work.
 // It needs nothing of the game's code: where the controls lie comes from the design's twips and
 // the zoom that fits the window, worked out here as tests/game_zoom.py works it out.
 #define _GNU_SOURCE
@@ -355,14 +357,31 @@ static double medianOf(const double* sorted, int count) {
   return count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
 }
 
-// The whole machine's processor time so far, busy and all, in clock ticks: what else ran during
-// the measurement, which shares the processors with the game and the X server.
+// The machine's processor time so far, in clock ticks: all of it, the busy part, and the part of
+// that which the measurement itself spent, in this process and in those named on the command line
+// (the X server, the window manager, the game). The rest is other work, which competes with the
+// game and the X server for the processors, and shows in the figures.
 typedef struct {
-  unsigned long long busy, all;
+  unsigned long long busy, all, own;
 } CpuTime;
 
-static CpuTime cpuTime(void) {
-  CpuTime time = {0, 0};
+static unsigned long long processTicks(const char* pid) {
+  char path[64], line[1024];
+  snprintf(path, sizeof path, "/proc/%s/stat", pid);
+  FILE* file = fopen(path, "r");
+  if (!file) return 0;
+  unsigned long long user = 0, system = 0;
+  // After the name in parentheses: the state, then 10 fields, then the user and system times.
+  const char* after = fgets(line, sizeof line, file) ? strrchr(line, ')') : NULL;
+  if (after)
+    sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system);
+  fclose(file);
+  return user + system;
+}
+
+static CpuTime cpuTime(char* const pids[], int count) {
+  CpuTime time = {0, 0, processTicks("self")};
+  for (int i = 0; i < count; ++i) time.own += processTicks(pids[i]);
   unsigned long long user, nice, system, idle, iowait, irq, softirq, steal;
   FILE* file = fopen("/proc/stat", "r");
   if (file && fscanf(file, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &user, &nice, &system,
@@ -383,7 +402,7 @@ static double loadAverage(void) {
 }
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) fail("usage: click_latency WINDOW PAIRS");
+  if (argc < 3) fail("usage: click_latency WINDOW PAIRS [PID...]");
   const int pairs = atoi(argv[2]);
   if (pairs < 1) fail("PAIRS is a whole number above 0, not %s", argv[2]);
   display = XOpenDisplay(NULL);
@@ -406,7 +425,7 @@ int main(int argc, char* argv[]) {
   int faceDown[kCards + 1];
   int foundPairs = 0, games = 0;
   const double load = loadAverage();
-  const CpuTime before = cpuTime();
+  const CpuTime before = cpuTime(argv + 3, argc - 3);
   srand48(1);
 
   double dealt = 0;
@@ -452,10 +471,10 @@ int main(int argc, char* argv[]) {
     }
     ++taken;
   }
-  const CpuTime after = cpuTime();
-  const double busy = after.all > before.all ? 100.0 * (double)(after.busy - before.busy) /
-                                                   (double)(after.all - before.all)
-                                             : 0;
+  const CpuTime after = cpuTime(argv + 3, argc - 3);
+  const double all = after.all > before.all ? (double)(after.all - before.all) : 1;
+  const double busy = 100.0 * (double)(after.busy - before.busy) / all;
+  const double others = busy - 100.0 * (double)(after.own - before.own) / all;
 
   printf("click to screen on Xvfb with openbox, screen %dx%d, window %dx%d, zoom %.3f:\n",
          DisplayWidth(display, DefaultScreen(display)),
@@ -463,9 +482,9 @@ int main(int argc, char* argv[]) {
   printf("  %d pairs in %d game%s, pixels read every %ld us\n", pairs, games, games == 1 ? "" : "s",
          kPollMicroseconds);
   printf(
-      "  the machine: load average %.2f at the start, processors %.0f%% busy during the run "
-      "(this run's own work included)\n",
-      load, busy);
+      "  the machine: load average %.2f at the start; processors %.0f%% busy during the run, "
+      "%.0f%% on other work than Xvfb, openbox, the game and this tool\n",
+      load, busy, others > 0 ? others : 0);
   char note[64];
   report("first card: ", first, pairs, "");
   report("second card:", second, pairs, "");
