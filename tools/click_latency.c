@@ -344,17 +344,20 @@ static int ascending(const void* a, const void* b) {
   return (x > y) - (x < y);
 }
 
-static void report(const char* name, double* times, int count, const char* note) {
-  qsort(times, (size_t)count, sizeof *times, ascending);
-  const double median =
-      count % 2 ? times[count / 2] : (times[count / 2 - 1] + times[count / 2]) / 2;
-  const double p90 = times[(int)ceil(0.9 * count) - 1];
-  printf("  %s %3d clicks, median %6.2f ms, 90%% %6.2f ms, worst %6.2f ms%s\n", name, count, median,
-         p90, times[count - 1], note);
-}
-
 static double medianOf(const double* sorted, int count) {
   return count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
+}
+
+// Sorts `times`. The worst names its pair: worsts of all three kinds in one pair, or in pairs next
+// to one another, point to a stall of the machine rather than to what the game paints.
+static void report(const char* name, double* times, int count, const char* note) {
+  int worst = 0;
+  for (int i = 1; i < count; ++i)
+    if (times[i] > times[worst]) worst = i;
+  qsort(times, (size_t)count, sizeof *times, ascending);
+  const double p90 = times[(int)ceil(0.9 * count) - 1];
+  printf("  %s %3d clicks, median %6.2f ms, 90%% %6.2f ms, worst %6.2f ms (pair %d)%s\n", name,
+         count, medianOf(times, count), p90, times[count - 1], worst + 1, note);
 }
 
 // The machine's processor time so far, in clock ticks: all of it, the busy part, and the part of
