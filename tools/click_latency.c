@@ -250,8 +250,9 @@ static void awaitBoard(void) {
   Rgb found = {0, 0, 0};
   while (nowMs() < deadline) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
-        maximized()) {
+    if (!XGetWindowAttributes(display, window, &attributes))
+      fail("there is no window 0x%lx, or it is gone", (unsigned long)window);
+    if (attributes.map_state == IsViewable && maximized()) {
       readGeometry();
       missing = 0;
       for (int p = 1; p <= kCards && !missing; ++p)
