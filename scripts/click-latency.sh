@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Click to screen, as a player meets it: the game maximized on a real X server with a window
+# manager (Xvfb and openbox) at the screen size given, its cards and 判定 clicked through XTest
+# by tools/click_latency.c, which reads the X server's pixels until each click shows. Prints, in
+# one run, the times of the first card of a pair, the second card and 判定: count, median, 90th
+# percentile and worst, and the second card's median and worst over the first's. Games follow
+# one another until PAIRS pairs are timed.
+#   scripts/click-latency.sh [WIDTHxHEIGHT] [PAIRS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SCRIPT_NAME=click-latency.sh
+. scripts/setup.sh
+
+size=${1:-1920x1080}
+pairs=${2:-40}
+[[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || fail "the screen size is WIDTHxHEIGHT, such as 3840x2160, not $size"
+[[ $pairs =~ ^[1-9][0-9]*$ ]] || fail "PAIRS is a whole number above 0, not $pairs"
+ensure_packages "${GAME_PACKAGES[@]}" gcc xvfb openbox x11-utils libx11-dev libxtst-dev
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+configure_and_build build/game tovask -DTOVASK_BUILD_TESTS=OFF
+gcc -O2 -Wall -o "$work/click-latency" tools/click_latency.c -lXtst -lX11 -lm ||
+  fail "cannot build tools/click_latency.c"
+
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start at $size: $(tail -n 1 "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || fail "openbox did not start"
+
+# At scale 1, whatever the caller's desktop sets: the tool places its clicks by the design's zoom.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+  -u QT_FONT_DPI -u QT_AUTO_SCREEN_SCALE_FACTOR XDG_RUNTIME_DIR="$work" \
+  build/game/tovask 2>"$work/game.log" &
+game_pid=$!
+window=
+for _ in $(seq 500); do
+  window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared: $(head -n 1 "$work/game.log")"
+  sleep 0.02
+done
+[ -n "$window" ] || fail "no window called Form1 appeared within 10 s"
+
+# Their processor time is the measurement's own; what else runs meanwhile, the tool reports.
+"$work/click-latency" "$window" "$pairs" "$xvfb_pid" "$wm_pid" "$game_pid"
