@@ -11,7 +11,12 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace window {
 namespace {
@@ -174,6 +179,64 @@ void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBru
   painter.restore();
 }
 
+// What a button's panel shows: all that Qt's style names its own pictures of panels by.
+struct PanelLook {
+  QSize size;
+  qreal pixelRatio;
+  int state, direction, features;
+  qint64 palette;
+
+  bool operator<(const PanelLook& other) const {
+    return std::make_tuple(size.width(), size.height(), pixelRatio, state, direction, features,
+                           palette) <
+           std::make_tuple(other.size.width(), other.size.height(), other.pixelRatio, other.state,
+                           other.direction, other.features, other.palette);
+  }
+};
+
+// The pictures of the panels last drawn, at most kKeptButtonPanels; the least lately drawn goes.
+class ButtonPanels {
+ public:
+  // The picture of `look`, drawn by `draw` on a painter at its top-left corner unless kept.
+  template <typename Draw>
+  const QImage& picture(const PanelLook& look, Draw draw) {
+    ++draws_;
+    auto found = panels_.find(look);
+    if (found == panels_.end()) {
+      if (panels_.size() >= kKeptButtonPanels) {
+        panels_.erase(std::min_element(panels_.begin(), panels_.end(), [](auto& a, auto& b) {
+          return a.second.drawn < b.second.drawn;
+        }));
+      }
+      QImage image(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(look.pixelRatio);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      draw(painter);
+      painter.end();
+      found = panels_.emplace(look, Panel{image, 0}).first;
+    }
+    found->second.drawn = draws_;
+    return found->second.image;
+  }
+  void forget() { panels_.clear(); }
+  int count() const { return static_cast<int>(panels_.size()); }
+
+ private:
+  struct Panel {
+    QImage image;
+    quint64 drawn;  // when last, counted in panels drawn
+  };
+
+  std::map<PanelLook, Panel> panels_;
+  quint64 draws_ = 0;
+};
+
+ButtonPanels& buttonPanels() {
+  static ButtonPanels panels;
+  return panels;
+}
+
 }  // namespace
 
 void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
@@ -200,8 +263,31 @@ void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   painter->restore();
 }
 
+void TextStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  // Qt's style keeps pictures only where the painter moves, or scales to the device; elsewhere it
+  // draws the panel itself, and so does this.
+  const bool upright = (painter->deviceTransform().type() | painter->worldTransform().type()) <=
+                           QTransform::TxTranslate ||
+                       painter->deviceTransform().type() == QTransform::TxScale;
+  if (element != PE_PanelButtonCommand || !button || option->rect.isEmpty() || !upright) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const PanelLook look{
+      option->rect.size(), painter->device()->devicePixelRatio(), static_cast<int>(option->state),
+      option->direction,   static_cast<int>(button->features),    option->palette.cacheKey()};
+  QStyleOptionButton atOrigin(*button);
+  atOrigin.rect.moveTopLeft(QPoint(0, 0));
+  painter->drawImage(option->rect.topLeft(), buttonPanels().picture(look, [&](QPainter& onPanel) {
+    QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+  }));
+}
+
 void installTextStyle() {
   QApplication::setStyle(new TextStyle);
+  QPixmapCache::setCacheLimit(0);
 }
 
 void forgetDrawnTexts() {
@@ -210,6 +296,14 @@ void forgetDrawnTexts() {
 
 qsizetype drawnTextBytes() {
   return drawnTexts().bytes();
+}
+
+void forgetButtonPanels() {
+  buttonPanels().forget();
+}
+
+int keptButtonPanels() {
+  return buttonPanels().count();
 }
 
 }  // namespace window
