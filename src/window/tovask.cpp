@@ -130,8 +130,11 @@ void tovask::resizeEvent(QResizeEvent* event) {
 
 void tovask::applyZoom(const window::Zoom& zoom) {
   if (zoom == zoom_) return;
-  // Texts drawn at the old size will not be drawn again.
-  if (zoom.factor() != zoom_.factor()) window::forgetDrawnTexts();
+  if (zoom.factor() != zoom_.factor()) {
+    // Texts drawn at the old size will not be drawn again.
+    window::forgetDrawnTexts();
+    zoomLeftovers_.zoomChanged();
+  }
   zoom_ = zoom;
   controls_.setZoom(zoom);
   label1_.setZoom(zoom);
