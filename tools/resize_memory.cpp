@@ -5,7 +5,11 @@
 // and painted, through COUNT sizes from half the game's size to 4K, every one a new zoom and so
 // new font sizes, five times over, each time with sizes of its own, and prints the process's
 // memory before and after each pass, with the window back at a full-HD size, since the picture
-// the window keeps of itself grows with its size. On the display that is set, or offscreen.
+// the window keeps of itself grows with its size, and kept still as a player who lets go of its
+// edge, long enough for the window to let go of what the other sizes left. Under each line, the
+// large blocks the C library maps on their own, outside the heap; the threshold for those rises
+// with the largest block freed, so a window's picture may move from there into the heap. On the
+// display that is set, or offscreen.
 //   tovask-resize-memory [COUNT]
 #include <malloc.h>
 
@@ -13,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +42,7 @@ void report(const char* when) {
   const struct mallinfo2 heap = mallinfo2();
   std::printf("%-28s resident %7ld KiB   heap in use %7zu KiB\n", when, residentKiB(),
               heap.uordblks / 1024);
+  std::printf("%-28s mapped apart from the heap %7zu KiB\n", "", heap.hblkhd / 1024);
   std::fflush(stdout);
 }
 
@@ -45,6 +51,12 @@ void settle() {
   QElapsedTimer wait;
   wait.start();
   while (wait.elapsed() < 5) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Waits until the window, kept at one size, has let go of what the sizes before it left.
+void letGoOfTheEdge(tovask& window) {
+  const auto* settling = window.findChild<QTimer*>(QStringLiteral("ZoomSettling"));
+  while (settling->isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The `i`th of `count` sizes, spread from 421 x 309 to 3840 x 2160 and back.
@@ -79,11 +91,13 @@ int main(int argc, char* argv[]) {
   const QSize home(1920, 1055);
   window.resize(home);
   settle();
+  letGoOfTheEdge(window);
   report("before, at 1920 x 1055");
   for (int pass = 1; pass <= 5; ++pass) {
     resizeThrough(window, count, pass);
     window.resize(home);
     settle();
+    letGoOfTheEdge(window);
     report(qPrintable(QStringLiteral("after %1 sizes").arg(pass * count)));
   }
   return 0;
