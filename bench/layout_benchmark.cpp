@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "appearance.h"
-#include "display_or_offscreen.h"
 #include "tovask.h"
 
 namespace {
@@ -70,13 +68,3 @@ BENCHMARK(BM_Relayout)->Apply(sizes);
 BENCHMARK(BM_RelayoutAndPaint)->Apply(sizes);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  useOffscreenUnlessADisplayIsSet();
-  QApplication application(argc, argv);
-  window::installAppearance();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -14,9 +14,7 @@
 #include <functional>
 #include <utility>
 
-#include "appearance.h"
 #include "design_label.h"
-#include "display_or_offscreen.h"
 #include "tovask.h"
 
 namespace {
@@ -115,13 +113,3 @@ void actionsAndZooms(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_PaintAction)->Apply(actionsAndZooms);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  useOffscreenUnlessADisplayIsSet();
-  QApplication application(argc, argv);
-  window::installAppearance();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -21,13 +21,10 @@ pairs=${2:-40}
 ensure_packages "${GAME_PACKAGES[@]}" gcc xvfb openbox x11-utils libx11-dev libxtst-dev
 
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_desktop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,15 +33,7 @@ configure_and_build build/game tovask -DTOVASK_BUILD_TESTS=OFF
 gcc -O2 -Wall -o "$work/click-latency" tools/click_latency.c -lXtst -lX11 -lm ||
   fail "cannot build tools/click_latency.c"
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start at $size: $(tail -n 1 "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
-[ -e "$work/wm-ready" ] || fail "openbox did not start"
+start_desktop "$size" "$work"
 
 # At scale 1, whatever the caller's desktop sets: the tool places its clicks by the design's zoom.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \

@@ -67,3 +67,26 @@ configure_and_build() {
   cmake --build "$dir" --target "$target" --parallel "$(nproc)" ||
     fail "the build in $dir failed (see above)"
 }
+
+# start_desktop SIZE DIR: a real X server (Xvfb) with a screen of SIZE (WIDTHxHEIGHT) and a window
+# manager (openbox), their logs in DIR. Sets DISPLAY, and xvfb_pid and wm_pid, which stop_desktop
+# ends.
+start_desktop() {
+  local size=$1 dir=$2
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+  [ -s "$dir/display" ] || fail "Xvfb did not start at $size: $(tail -n 1 "$dir/xvfb.log")"
+  export DISPLAY=:$(cat "$dir/display")
+  # A window mapped before the window manager runs is never managed: wait until it has started.
+  openbox --sm-disable --startup "touch $dir/wm-ready" >"$dir/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do [ -e "$dir/wm-ready" ] && break; sleep 0.1; done
+  [ -e "$dir/wm-ready" ] || fail "openbox did not start"
+}
+
+stop_desktop() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  return 0
+}

@@ -23,11 +23,8 @@ git rev-parse --verify --quiet "$baseline_ref^{commit}" >/dev/null ||
   fail "no commit $baseline_ref in this repository"
 
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
 cleanup() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_desktop
   git worktree remove --force "$work/baseline" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -40,15 +37,7 @@ git worktree add --detach --quiet "$work/baseline" "$baseline_ref" ||
 current=build/game/tovask
 baseline=$work/baseline/build/tovask
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
-[ -e "$work/wm-ready" ] || fail "openbox did not start"
+start_desktop 1920x1080 "$work"
 
 gcc -shared -fPIC -O2 -o "$work/first-frame.so" tools/first_frame.c -ldl ||
   fail "cannot build tools/first_frame.c"
