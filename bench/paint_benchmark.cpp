@@ -53,7 +53,9 @@ class Game {
   }
   void turn(int position) { card("Label2", position).click(); }
   void judge() { button("Command2")->click(); }
-  void tick() { QMetaObject::invokeMethod(window_.findChild<QTimer*>(), "timeout"); }
+  void tick() {
+    QMetaObject::invokeMethod(window_.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout");
+  }
   int secondsLeft() const { return window_.playState().timeLeft; }
 
  private:

@@ -24,6 +24,7 @@
 
 #include "appearance.h"
 #include "display_or_offscreen.h"
+#include "text_style.h"
 #include "tovask.h"
 
 namespace {
@@ -43,6 +44,8 @@ void report(const char* when) {
   std::printf("%-28s resident %7ld KiB   heap in use %7zu KiB\n", when, residentKiB(),
               heap.uordblks / 1024);
   std::printf("%-28s mapped apart from the heap %7zu KiB\n", "", heap.hblkhd / 1024);
+  std::printf("%-28s the style keeps %lld KiB of drawn texts and %d pictures of buttons\n", "",
+              static_cast<long long>(window::drawnTextBytes() / 1024), window::keptButtonPanels());
   std::fflush(stdout);
 }
 
@@ -56,6 +59,10 @@ void settle() {
 // Waits until the window, kept at one size, has let go of what the sizes before it left.
 void letGoOfTheEdge(tovask& window) {
   const auto* settling = window.findChild<QTimer*>(QStringLiteral("ZoomSettling"));
+  if (!settling) {
+    std::fprintf(stderr, "tovask-resize-memory: the window has no timer called ZoomSettling\n");
+    std::exit(1);
+  }
   while (settling->isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -13,7 +13,6 @@
 #include "fonts.h"
 #include "game_end_reason.h"
 #include "play.h"
-#include "text_style.h"
 #include "to_qt.h"
 
 namespace {
@@ -130,11 +129,7 @@ void tovask::resizeEvent(QResizeEvent* event) {
 
 void tovask::applyZoom(const window::Zoom& zoom) {
   if (zoom == zoom_) return;
-  if (zoom.factor() != zoom_.factor()) {
-    // Texts drawn at the old size will not be drawn again.
-    window::forgetDrawnTexts();
-    zoomLeftovers_.zoomChanged();
-  }
+  if (zoom.factor() != zoom_.factor()) zoomLeftovers_.zoomChanged();
   zoom_ = zoom;
   controls_.setZoom(zoom);
   label1_.setZoom(zoom);

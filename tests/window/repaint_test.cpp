@@ -5,8 +5,6 @@
 // screen's zoom alike, and the screen then shows exactly what a whole repaint would draw.
 #include <QBackingStore>
 #include <QPaintEvent>
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -118,13 +116,8 @@ std::string described(const QRect& rect) {
       .toStdString();
 }
 
-// Two paints of the same text, one before and one after other glyphs were loaded, may place it a
-// fraction of a pixel apart and shade the edges of its glyphs up to some 30 levels apart. Any look
-// that changes moves a colour further: the back's blue and the face's green are 63 levels apart
-// and more, a disabled caption's grey and an enabled one's black some 100.
-constexpr int kShadingJitter = 48;
-
-// Where two pictures of the window differ by more than the shading of a glyph's edge.
+// Where two pictures of the window differ: a pixel at all, for a text drawn at two moments is the
+// same to the pixel, and a partial repaint could otherwise cut a glyph.
 QRect differing(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return a.rect() | b.rect();
   const QImage left = a.convertToFormat(QImage::Format_RGB32);
@@ -134,10 +127,7 @@ QRect differing(const QImage& a, const QImage& b) {
     const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
     const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
     for (int x = 0; x < left.width(); ++x) {
-      const int apart =
-          std::max({std::abs(qRed(l[x]) - qRed(r[x])), std::abs(qGreen(l[x]) - qGreen(r[x])),
-                    std::abs(qBlue(l[x]) - qBlue(r[x]))});
-      if (apart > kShadingJitter) differs |= QRect(x, y, 1, 1);
+      if (l[x] != r[x]) differs |= QRect(x, y, 1, 1);
     }
   }
   return differs;
@@ -201,6 +191,7 @@ const Zoomed kZooms[] = {
 // clang-format on
 
 TEST_P(RepaintTest, PaintsOnlyWhatChanged) {
+  // Nothing outside the changed controls is painted, each of them is, and nothing is left stale.
   const Action& action = std::get<0>(GetParam());
   action.prepare(*this);
   const QRegion painted = paintedBy(window, [&] { action.act(*this); });

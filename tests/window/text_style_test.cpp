@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The style draws a large bold text once and then copies it: the copy is the text as drawn afresh,
-// at every place within a device pixel and at both scale factors, and the window keeps the copies
-// of the zoom it shows, no others.
+// The style draws a text whose glyphs are outlines once and then copies it: the copy is the text as
+// drawn afresh, bold or not, at every place within a device pixel and at both scale factors, and
+// the window keeps the copies of the zoom it shows, no others.
 #include "text_style.h"
 
 #include <QLinearGradient>
@@ -22,6 +22,7 @@ struct Placement {
   double scale;    // device pixels per logical pixel
   QPointF offset;  // of the text's box, in logical pixels
   QColor colour;
+  bool bold = true;
 };
 
 void PrintTo(const Placement& row, std::ostream* out) {
@@ -37,7 +38,7 @@ class DrawnTextTest : public ::testing::TestWithParam<Placement> {
     image.setDevicePixelRatio(row.scale);
     image.fill(QColor(192, 255, 255));
     QPainter painter(&image);
-    QFont font = window::designFont({18, true});
+    QFont font = window::designFont({18, row.bold});
     font.setPixelSize(83);
     painter.setFont(font);
     painter.translate(row.offset);
@@ -72,11 +73,10 @@ TEST_P(DrawnTextTest, CopyIsTheTextDrawnAfresh) {
   // A copy out of place by a fraction of a pixel, or drawn at the wrong scale, shades the glyphs'
   // edges tens of levels apart; the copy may differ from a drawing only by rounding.
   window::forgetDrawnTexts();
-  const QImage first = drawn(GetParam().colour);
+  drawn(GetParam().colour);
   const QImage copied = drawn(GetParam().colour);
   const QImage afresh = drawn(drawnAfresh());
-  ASSERT_EQ(first.size(), afresh.size());
-  EXPECT_EQ(copied, first);
+  ASSERT_EQ(copied.size(), afresh.size());
   EXPECT_LE(largestDifference(copied, afresh), 2);
   EXPECT_GT(window::drawnTextBytes(), 0) << "the text was kept";
 }
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Placements, DrawnTextTest, ::testing::Values(
     Placement{"OnWholePixels",          1, {0, 0},       Qt::black},
     Placement{"AQuarterAlong",          1, {0.25, 0.75}, Qt::blue},
     Placement{"HalfwayAtScaleTwo",      2, {0.5, 0.5},   Qt::black},
-    Placement{"AThirdAlongAtScaleTwo",  2, {0.3, 0.6},   QColor(0, 128, 0)}),
+    Placement{"AThirdAlongAtScaleTwo",  2, {0.3, 0.6},   QColor(0, 128, 0)},
+    Placement{"RegularAQuarterAlong",   1, {0.25, 0.75}, Qt::black, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -43,14 +43,19 @@ bool hasOwnBold(const QFont& font) {
   return bold;
 }
 
-bool losesItsBold(const QPainter& painter) {
+// Whether the font engine draws the painter's glyphs as outlines, as it does at this size and
+// larger, rather than from its cache of rendered glyphs.
+bool drawnAsOutlines(const QPainter& painter) {
   const QFont& font = painter.font();
-  if (!font.bold()) return false;
   const double pixels = font.pixelSize() > 0
                             ? font.pixelSize()
                             : font.pointSizeF() * painter.device()->logicalDpiY() / 72;
   const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-  return pixels * scale >= largestCachedGlyph() && !hasOwnBold(font);
+  return pixels * scale >= largestCachedGlyph();
+}
+
+bool losesItsBold(const QPainter& painter) {
+  return painter.font().bold() && drawnAsOutlines(painter) && !hasOwnBold(painter.font());
 }
 
 // Where the baseline of `text` starts so that `flags` place it in `rect`: centred by its ink, or
@@ -76,27 +81,39 @@ double thickening(const QFont& font) {
   return QFontInfo(font).pixelSize() / 24.0;
 }
 
-void drawThickenedOutline(QPainter& painter, QPointF origin, const QString& text,
-                          const QBrush& brush) {
+// The glyphs' outlines filled, as the engine fills them at this size, and thickened where the
+// engine would have made the bold up.
+void drawOutline(QPainter& painter, QPointF origin, const QString& text, const QBrush& brush) {
   QPainterPath outline;
   outline.addText(origin, painter.font(), text);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillPath(outline, brush);
+  if (!losesItsBold(painter)) return;
   painter.strokePath(
       outline, QPen(brush, thickening(painter.font()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-// A thickened outline, drawn in device pixels, and where its top-left pixel lies from the device
+// A copy of a picture painted on `canvas`, to keep and copy from at `scale`. An image keeps the
+// paint engine it was painted with, with all its buffers, for as long as it lives; its copy has
+// none. Its scale is set once here, since setting it on a shared image copies the pixels.
+QImage kept(const QImage& canvas, double scale) {
+  QImage copy = canvas.copy();
+  copy.setDevicePixelRatio(scale);
+  return copy;
+}
+
+// A text's outline, drawn in device pixels, and where its top-left pixel lies from the device
 // pixel that holds the text's origin.
 struct Picture {
   QImage image;
   QPoint offset;
 };
 
-// Stroking an outline costs the painter some hundred times what copying it does: 0.4 ms for the
-// two glyphs of 判定 at a 4K screen's zoom. Each text is drawn once for each font, colour and place
-// within a device pixel, then copied. The window forgets them all when its zoom changes, so that
-// they hold only what the current size shows.
+// Filling an outline costs the painter some ten times what copying it does, and stroking one a
+// hundred times: 0.4 ms for the two glyphs of 判定 at a 4K screen's zoom. Each text is drawn once
+// for each font, colour and place within a device pixel, then copied, and so looks the same at
+// every paint. The window forgets them all when its zoom changes, so that they hold only what the
+// current size shows.
 class DrawnTexts {
  public:
   // Null for a picture too large to keep.
@@ -124,19 +141,22 @@ class DrawnTexts {
     const QRectF inDevice(reach.topLeft() * scale + fraction, reach.size() * scale);
     const QPoint topLeft(std::floor(inDevice.left()), std::floor(inDevice.top()));
     const QPoint bottomRight(std::ceil(inDevice.right()), std::ceil(inDevice.bottom()));
-    Picture picture{QImage(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
-                           QImage::Format_ARGB32_Premultiplied),
-                    topLeft};
-    picture.image.fill(Qt::transparent);
-    QPainter painter(&picture.image);
-    painter.translate(fraction - QPointF(topLeft));
-    painter.scale(scale, scale);
-    painter.setFont(font);
-    drawThickenedOutline(painter, QPointF(), text, colour);
-    return picture;
+    QImage canvas(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+      QPainter painter(&canvas);
+      painter.translate(fraction - QPointF(topLeft));
+      painter.scale(scale, scale);
+      painter.setFont(font);
+      drawOutline(painter, QPointF(), text, colour);
+    }
+    return {kept(canvas, scale), topLeft};
   }
 
-  QCache<QString, Picture> pictures_{64 * 1024 * 1024};
+  // A 4K screen's texts of a whole game take some 5 MB, a third of them the seconds, each shown
+  // once a game: the least lately drawn go first.
+  QCache<QString, Picture> pictures_{4 * 1024 * 1024};
 };
 
 DrawnTexts& drawnTexts() {
@@ -146,12 +166,11 @@ DrawnTexts& drawnTexts() {
 
 // Copies the outline drawn before where the painter maps the origin onto whole device pixels by
 // a scale alone, as it paints a widget; draws it anew under any other transform or brush.
-void drawThickenedOutlineOnce(QPainter& painter, QPointF origin, const QString& text,
-                              const QBrush& brush) {
+void drawOutlineOnce(QPainter& painter, QPointF origin, const QString& text, const QBrush& brush) {
   const QTransform device = painter.deviceTransform();
   if (brush.style() != Qt::SolidPattern || device.type() > QTransform::TxScale ||
       device.m11() != device.m22()) {
-    drawThickenedOutline(painter, origin, text, brush);
+    drawOutline(painter, origin, text, brush);
     return;
   }
   const QPointF at = device.map(origin);
@@ -159,19 +178,17 @@ void drawThickenedOutlineOnce(QPainter& painter, QPointF origin, const QString& 
   const Picture* picture =
       drawnTexts().picture(text, painter.font(), brush.color(), device.m11(), at - whole);
   if (!picture) {
-    drawThickenedOutline(painter, origin, text, brush);
+    drawOutline(painter, origin, text, brush);
     return;
   }
-  QImage image = picture->image;
-  image.setDevicePixelRatio(device.m11());
-  painter.drawImage(device.inverted().map(QPointF(whole + picture->offset)), image);
+  painter.drawImage(device.inverted().map(QPointF(whole + picture->offset)), picture->image);
 }
 
 // One line of `text`, from `origin`, bold as the font says whatever its size.
 void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBrush& brush) {
   painter.save();
-  if (losesItsBold(painter)) {
-    drawThickenedOutlineOnce(painter, origin, text, brush);
+  if (drawnAsOutlines(painter)) {
+    drawOutlineOnce(painter, origin, text, brush);
   } else {
     painter.setPen(QPen(brush, painter.pen().widthF()));
     painter.drawText(origin, text);
@@ -208,13 +225,13 @@ class ButtonPanels {
           return a.second.drawn < b.second.drawn;
         }));
       }
-      QImage image(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(look.pixelRatio);
-      image.fill(Qt::transparent);
-      QPainter painter(&image);
+      QImage canvas(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+      canvas.setDevicePixelRatio(look.pixelRatio);
+      canvas.fill(Qt::transparent);
+      QPainter painter(&canvas);
       draw(painter);
       painter.end();
-      found = panels_.emplace(look, Panel{image, 0}).first;
+      found = panels_.emplace(look, Panel{kept(canvas, look.pixelRatio), 0}).first;
     }
     found->second.drawn = draws_;
     return found->second.image;
@@ -238,6 +255,11 @@ ButtonPanels& buttonPanels() {
 }
 
 }  // namespace
+
+TextStyle::~TextStyle() {
+  forgetDrawnTexts();
+  forgetButtonPanels();
+}
 
 void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                              const QPalette& palette, bool enabled, const QString& text,

@@ -14,7 +14,9 @@ namespace window {
 // - that Gothic has no bold face of its own, so the font engine draws its bold thicker; but
 //   glyphs 64 device pixels and larger (card numbers at twice the design's size, or on a high-DPI
 //   screen) it draws as outlines, without the thickening. Those outlines get the same thickening
-//   here: still vector shapes at the screen's resolution, drawn once and then copied.
+//   here: still vector shapes at the screen's resolution;
+// - every text drawn as outlines, bold or not, is drawn once for the zoom and then copied, which
+//   costs far less, and looks the same at every paint.
 //
 // It also keeps the pictures of the buttons' panels itself, the few last drawn. Qt's style keeps
 // them in Qt's cache of pictures, where every size the window is dragged through leaves its own,
@@ -23,6 +25,9 @@ class TextStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
+  // Lets go of what the style keeps, while the application that painted it still exists.
+  ~TextStyle() override;
+
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;

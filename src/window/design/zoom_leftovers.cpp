@@ -22,6 +22,8 @@ ZoomLeftovers::ZoomLeftovers(QObject& window) : settling_(&window) {
 }
 
 void ZoomLeftovers::zoomChanged() {
+  // Texts drawn at the old size will not be drawn again.
+  forgetDrawnTexts();
   if (++changesSinceLetGo_ >= 2) settling_.start();
 }
 

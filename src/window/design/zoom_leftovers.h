@@ -12,9 +12,10 @@ namespace window {
 // pictures of the buttons last drawn. A window dragged through hundreds of sizes holds some two
 // hundred engines until Qt's own timer trims them, tens of seconds later, and the C library the
 // memory they leave, though the window draws at one size only.
-// One change of zoom, as the window opens, is maximized or restored, leaves little. After two or
-// more, once the zoom has kept still a second, the style's pictures of the buttons, Qt's fonts and
-// the freed memory are let go.
+// The style's large texts of the old zoom go at once, since each is of one zoom only. One change
+// of zoom, as the window opens, is maximized or restored, leaves little else. After two or more,
+// once the zoom has kept still a second, the style's pictures of the buttons, Qt's fonts and the
+// freed memory are let go.
 class ZoomLeftovers {
  public:
   // The timer that waits for the zoom to keep still is a child of `window`, named "ZoomSettling".
