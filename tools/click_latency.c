@@ -5,7 +5,8 @@
 // through XTest, and reads the X server's own pixels until each click shows: the face of the first
 // card of a pair, the face of the second, and what 判定 changes (both cards face down again, or,
 // for a pair, the 枚数(組) box's new count). Prints for each kind of click the count, the median,
-// the 90th percentile and the worst time from the press to the screen, in milliseconds.
+// the 90th percentile and the worst time from the press to the screen, in milliseconds, and the
+// worst of the clicks during which the machine did not stall, as the tool's own waits show.
 //   click_latency WINDOW PAIRS [PID...]
 // WINDOW is the game's window (its X id), open and about to be maximized by the window manager;
 // the PIDs are the X server's, the window manager's and the game's, whose processor time counts as
@@ -269,6 +270,8 @@ static void awaitBoard(void) {
   fail("the window was not shown maximized within 30 s");
 }
 
+// The longest the tool itself waited for a processor past a pause, since the last press: see poll.
+static double heldUpMs;
 static double lastPressMs = -1e9;
 static int lastPressX = -1, lastPressY = -1;
 
@@ -283,15 +286,24 @@ static double click(Box box) {
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
   XFlush(display);
+  heldUpMs = 0;
   lastPressMs = pressed;
   lastPressX = x;
   lastPressY = y;
   return pressed;
 }
 
+// A stall of the whole machine holds up the tool as it holds up the game and the X server; on two
+// cores the game and the server, which take turns, leave the tool one. A click during which the
+// tool waited longer than this for a processor timed the machine, not the game.
+static const double kStallMs = 5;
+
 static void poll(void) {
   struct timespec pause = {0, kPollMicroseconds * 1000};
+  const double before = nowMs();
   nanosleep(&pause, NULL);
+  const double late = nowMs() - before - kPollMicroseconds / 1000.0;
+  if (late > heldUpMs) heldUpMs = late;
 }
 
 // Clicks card `position` and returns the time until its face shows.
@@ -340,6 +352,11 @@ static double judge(int first, int second, int* paired) {
   return shown;
 }
 
+typedef struct {
+  double ms;      // from the press to the screen
+  double heldUp;  // the longest the tool waited for a processor meanwhile
+} Sample;
+
 static int ascending(const void* a, const void* b) {
   const double x = *(const double*)a, y = *(const double*)b;
   return (x > y) - (x < y);
@@ -349,16 +366,40 @@ static double medianOf(const double* sorted, int count) {
   return count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
 }
 
-// Sorts `times`. The worst names its pair: worsts of all three kinds in one pair, or in pairs next
-// to one another, point to a stall of the machine rather than to what the game paints.
-static void report(const char* name, double* times, int count, const char* note) {
-  int worst = 0;
-  for (int i = 1; i < count; ++i)
-    if (times[i] > times[worst]) worst = i;
+// The worst of `samples`, by index; of those without a stall of the machine only, if `unstalled`.
+static int worstOf(const Sample* samples, int count, int unstalled) {
+  int worst = -1;
+  for (int i = 0; i < count; ++i) {
+    if (unstalled && samples[i].heldUp > kStallMs) continue;
+    if (worst < 0 || samples[i].ms > samples[worst].ms) worst = i;
+  }
+  return worst;
+}
+
+// Prints the median, the 90th percentile and the worst of `samples`, and the worst of those during
+// which the machine did not stall; returns their median, and that worst in `calmWorst`. Each worst
+// names its pair: worsts of all three kinds in pairs next to one another point to the machine too.
+static double report(const char* name, const Sample* samples, int count, const char* note,
+                     double* calmWorst) {
+  double* times = calloc((size_t)count, sizeof *times);
+  if (!times) fail("out of memory");
+  int stalled = 0;
+  for (int i = 0; i < count; ++i) {
+    times[i] = samples[i].ms;
+    stalled += samples[i].heldUp > kStallMs;
+  }
   qsort(times, (size_t)count, sizeof *times, ascending);
-  const double p90 = times[(int)ceil(0.9 * count) - 1];
+  const double median = medianOf(times, count);
+  const int worst = worstOf(samples, count, 0), calm = worstOf(samples, count, 1);
   printf("  %s %3d clicks, median %6.2f ms, 90%% %6.2f ms, worst %6.2f ms (pair %d)%s\n", name,
-         count, medianOf(times, count), p90, times[count - 1], worst + 1, note);
+         count, median, times[(int)ceil(0.9 * count) - 1], samples[worst].ms, worst + 1, note);
+  *calmWorst = calm < 0 ? NAN : samples[calm].ms;
+  if (stalled)
+    printf(
+        "%18s %d with the machine stalled over %.0f ms; worst of the others %6.2f ms (pair %d)\n",
+        "", stalled, kStallMs, *calmWorst, calm + 1);
+  free(times);
+  return median;
 }
 
 // The machine's processor time so far, in clock ticks: all of it, the busy part, and the part of
@@ -422,9 +463,9 @@ int main(int argc, char* argv[]) {
       visual->blue_mask != 0xff)
     fail("the window's visual is not 24-bit true colour");
 
-  double* first = calloc((size_t)pairs, sizeof *first);
-  double* second = calloc((size_t)pairs, sizeof *second);
-  double* judged = calloc((size_t)pairs, sizeof *judged);
+  Sample* first = calloc((size_t)pairs, sizeof *first);
+  Sample* second = calloc((size_t)pairs, sizeof *second);
+  Sample* judged = calloc((size_t)pairs, sizeof *judged);
   if (!first || !second || !judged) fail("out of memory");
   int faceDown[kCards + 1];
   int foundPairs = 0, games = 0;
@@ -465,10 +506,13 @@ int main(int argc, char* argv[]) {
     int a = 0, b = 0;
     while (!a || !faceDown[a]) a = 1 + (int)(drand48() * kCards);
     while (!b || b == a || !faceDown[b]) b = 1 + (int)(drand48() * kCards);
-    first[taken] = turn(a);
-    second[taken] = turn(b);
+    first[taken].ms = turn(a);
+    first[taken].heldUp = heldUpMs;
+    second[taken].ms = turn(b);
+    second[taken].heldUp = heldUpMs;
     int paired;
-    judged[taken] = judge(a, b, &paired);
+    judged[taken].ms = judge(a, b, &paired);
+    judged[taken].heldUp = heldUpMs;
     if (paired) {
       faceDown[a] = faceDown[b] = 0;
       ++foundPairs;
@@ -490,13 +534,16 @@ int main(int argc, char* argv[]) {
       "%.0f%% on other work than Xvfb, openbox, the game and this tool\n",
       load, busy, others > 0 ? others : 0);
   char note[64];
-  report("first card: ", first, pairs, "");
-  report("second card:", second, pairs, "");
+  double firstCalm, secondCalm, judgedCalm;
+  const double firstMedian = report("first card: ", first, pairs, "", &firstCalm);
+  const double secondMedian = report("second card:", second, pairs, "", &secondCalm);
   snprintf(note, sizeof note, "   (%d miss%s, %d pair%s)", pairs - foundPairs,
            pairs - foundPairs == 1 ? "" : "es", foundPairs, foundPairs == 1 ? "" : "s");
-  report("判定:       ", judged, pairs, note);
-  printf("  second card to first: median %.2f, worst %.2f\n",
-         medianOf(second, pairs) / medianOf(first, pairs), second[pairs - 1] / first[pairs - 1]);
+  report("判定:       ", judged, pairs, note, &judgedCalm);
+  printf("  second card to first: median %.2f, worst %.2f, worst without a stall %.2f\n",
+         secondMedian / firstMedian,
+         second[worstOf(second, pairs, 0)].ms / first[worstOf(first, pairs, 0)].ms,
+         secondCalm / firstCalm);
   free(first);
   free(second);
   free(judged);
