@@ -212,20 +212,31 @@ bool within(const QRect& found, const QRect& expected, int tolerance) {
          std::abs(found.bottom() - expected.bottom()) <= tolerance;
 }
 
-// Qt's Wayland plugin leaves some of libwayland-client's objects for the end of the process to
-// free, which LeakSanitizer reports; only the allocations made inside that library are let pass.
-void letWaylandClientObjectsOutlive(std::vector<std::string>& environment,
-                                    const std::string& runtimeDir) {
-  const std::string suppressions = runtimeDir + "/leaks.supp";
-  std::ofstream(suppressions) << "leak:libwayland-client.so\n";
-  const std::string setting = "suppressions=" + suppressions + ":print_suppressions=0";
+// Adds a setting to a sanitizer's options, after any the caller gave.
+void addOption(std::vector<std::string>& environment, const std::string& name,
+               const std::string& setting) {
   for (std::string& entry : environment) {
-    if (entry.rfind("LSAN_OPTIONS=", 0) == 0) {
+    if (entry.rfind(name + "=", 0) == 0) {
       entry += ":" + setting;
       return;
     }
   }
-  environment.push_back("LSAN_OPTIONS=" + setting);
+  environment.push_back(name + "=" + setting);
+}
+
+// Two kinds of memory outlive the game under Wayland, neither of them the game's. Qt's Wayland
+// plugin leaves some of libwayland-client's objects for the end of the process to free. And the
+// EGL driver that Qt sets up while it decides on the window's decoration keeps a buffer that it
+// never frees, in a library unloaded before the leak check, which then sees no owner. Only the
+// allocations made inside those two are let pass; the second is known by who set the driver up,
+// which only a whole call stack shows.
+void letLibraryObjectsOutlive(std::vector<std::string>& environment,
+                              const std::string& runtimeDir) {
+  const std::string suppressions = runtimeDir + "/leaks.supp";
+  std::ofstream(suppressions) << "leak:libwayland-client.so\n"
+                                 "leak:QWaylandEglClientBufferIntegration::initialize\n";
+  addOption(environment, "LSAN_OPTIONS", "suppressions=" + suppressions + ":print_suppressions=0");
+  addOption(environment, "ASAN_OPTIONS", "fast_unwind_on_malloc=0");
 }
 
 // The compositor's screen. One smaller than the game: maximized, the window must take the size
@@ -284,7 +295,7 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
     auto environment = child::baseEnvironment(runtimeDir);
     environment.push_back("WAYLAND_DISPLAY=" + socketName);
     environment.push_back("WAYLAND_DEBUG=1");
-    letWaylandClientObjectsOutlive(environment, runtimeDir);
+    letLibraryObjectsOutlive(environment, runtimeDir);
     logPath = runtimeDir + "/game.log";
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(log, 0);
