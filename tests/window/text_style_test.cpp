@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The style draws a text whose glyphs are outlines once and then copies it: the copy is the text as
-// drawn afresh, bold or not, at every place within a device pixel and at both scale factors, and
-// the window keeps the copies of the zoom it shows, no others.
+// drawn afresh, bold or not, in any colour, at every place within a device pixel and at both scale
+// factors, and the window keeps the copies of the zoom it shows, no others.
 #include "text_style.h"
 
 #include <QLinearGradient>
@@ -72,11 +72,14 @@ int largestDifference(const QImage& a, const QImage& b) {
 TEST_P(DrawnTextTest, CopyIsTheTextDrawnAfresh) {
   // A copy out of place by a fraction of a pixel, or drawn at the wrong scale, shades the glyphs'
   // edges tens of levels apart; the copy may differ from a drawing only by rounding.
+  // Drawn in another colour first, the glyphs' cover is the same, the colour not.
   window::forgetDrawnTexts();
-  drawn(GetParam().colour);
+  drawn(Qt::gray);
+  const QImage coloured = drawn(GetParam().colour);
   const QImage copied = drawn(GetParam().colour);
   const QImage afresh = drawn(drawnAfresh());
   ASSERT_EQ(copied.size(), afresh.size());
+  EXPECT_LE(largestDifference(coloured, afresh), 2);
   EXPECT_LE(largestDifference(copied, afresh), 2);
   EXPECT_GT(window::drawnTextBytes(), 0) << "the text was kept";
 }

@@ -111,25 +111,42 @@ struct Picture {
 
 // Filling an outline costs the painter some ten times what copying it does, and stroking one a
 // hundred times: 0.4 ms for the two glyphs of 判定 at a 4K screen's zoom. Each text is drawn once
-// for each font, colour and place within a device pixel, then copied, and so looks the same at
-// every paint. The window forgets them all when its zoom changes, so that they hold only what the
-// current size shows.
+// for each font and place within a device pixel, then copied, and so looks the same at every
+// paint. The share of each pixel that its glyphs cover is kept beside it, so that the same text in
+// another colour, a caption that turns from grey to black, is only filled in, some ten times
+// quicker than drawn. The window forgets them all when its zoom changes, so that they hold only
+// what the current size shows.
 class DrawnTexts {
  public:
   // Null for a picture too large to keep.
   const Picture* picture(const QString& text, const QFont& font, const QColor& colour, double scale,
                          QPointF fraction) {
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
-                            .arg(text, font.key(), colour.name(QColor::HexArgb))
-                            .arg(scale)
-                            .arg(fraction.x())
-                            .arg(fraction.y());
+    const QString shapeKey = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5")
+                                 .arg(text, font.key())
+                                 .arg(scale)
+                                 .arg(fraction.x())
+                                 .arg(fraction.y());
+    const QString key = shapeKey + QLatin1Char('\x1f') + colour.name(QColor::HexArgb);
     if (const Picture* known = pictures_.object(key)) return known;
-    auto* drawn = new Picture(draw(text, font, colour, scale, fraction));
+    Picture* drawn;
+    if (const Picture* cover = covers_.object(shapeKey)) {
+      drawn = new Picture{filledIn(cover->image, colour, scale), cover->offset};
+    } else {
+      drawn = new Picture(draw(text, font, colour, scale, fraction));
+      // In an opaque colour, the picture's alpha is the glyphs' cover.
+      if (colour.alpha() == 255) {
+        auto* cover =
+            new Picture{drawn->image.convertToFormat(QImage::Format_Alpha8), drawn->offset};
+        covers_.insert(shapeKey, cover, cover->image.sizeInBytes());
+      }
+    }
     return pictures_.insert(key, drawn, drawn->image.sizeInBytes()) ? drawn : nullptr;
   }
-  void forget() { pictures_.clear(); }
-  qsizetype bytes() const { return pictures_.totalCost(); }
+  void forget() {
+    pictures_.clear();
+    covers_.clear();
+  }
+  qsizetype bytes() const { return pictures_.totalCost() + covers_.totalCost(); }
 
  private:
   static Picture draw(const QString& text, const QFont& font, const QColor& colour, double scale,
@@ -154,9 +171,34 @@ class DrawnTexts {
     return {kept(canvas, scale), topLeft};
   }
 
+  // `colour` where `cover` says, each pixel as much as it is covered. A painter's composition
+  // would take four times as long as this table of the 256 shades.
+  static QImage filledIn(const QImage& cover, const QColor& colour, double scale) {
+    const QRgb full = qPremultiply(colour.rgba());
+    const auto share = [](uint channel, uint alpha) {
+      const uint product = channel * alpha + 128;
+      return (product + (product >> 8)) >> 8;
+    };
+    QRgb shades[256];
+    for (uint alpha = 0; alpha < 256; ++alpha) {
+      shades[alpha] = qRgba(share(qRed(full), alpha), share(qGreen(full), alpha),
+                            share(qBlue(full), alpha), share(qAlpha(full), alpha));
+    }
+    QImage filled(cover.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = cover.width();
+    for (int y = 0; y < cover.height(); ++y) {
+      const uchar* alpha = cover.constScanLine(y);
+      auto* pixel = reinterpret_cast<QRgb*>(filled.scanLine(y));
+      for (int x = 0; x < width; ++x) pixel[x] = shades[alpha[x]];
+    }
+    filled.setDevicePixelRatio(scale);
+    return filled;
+  }
+
   // A 4K screen's texts of a whole game take some 5 MB, a third of them the seconds, each shown
-  // once a game: the least lately drawn go first.
+  // once a game: the least lately drawn go first. Their covers take a quarter of that.
   QCache<QString, Picture> pictures_{4 * 1024 * 1024};
+  QCache<QString, Picture> covers_{1024 * 1024};
 };
 
 DrawnTexts& drawnTexts() {
