@@ -7,8 +7,8 @@
 # by tools/click_latency.c, which reads the X server's pixels until each click shows. Prints, in
 # one run, the times of the first card of a pair, the second card and 判定: count, median, 90th
 # percentile and worst, also the worst of the clicks during which the machine did not stall, and
-# the second card's median and worsts over the first's. Games follow
-# one another until PAIRS pairs are timed.
+# the second card's median and worsts over the first's. Games follow one another until PAIRS
+# pairs are timed.
 #   scripts/click-latency.sh [WIDTHxHEIGHT] [PAIRS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

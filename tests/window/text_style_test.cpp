@@ -79,6 +79,7 @@ TEST_P(DrawnTextTest, CopyIsTheTextDrawnAfresh) {
   const QImage copied = drawn(GetParam().colour);
   const QImage afresh = drawn(drawnAfresh());
   ASSERT_EQ(copied.size(), afresh.size());
+  EXPECT_EQ(copied, coloured) << "a copy is the same at every paint";
   EXPECT_LE(largestDifference(coloured, afresh), 2);
   EXPECT_LE(largestDifference(copied, afresh), 2);
   EXPECT_GT(window::drawnTextBytes(), 0) << "the text was kept";
