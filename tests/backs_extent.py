@@ -14,10 +14,10 @@ a pixel, 1 when they do not, 2 when no back shows at all (the window is not pain
 Only the standard library: it runs on the system's Python.
 """
 
-import struct
 import sys
 
 from game_zoom import GameZoom
+from xwd_capture import Capture, colour_extent
 
 BACK_COLOUR = (128, 128, 255)
 # Each edge is rounded to the nearest pixel on its own, and the window's size is read in whole
@@ -35,67 +35,20 @@ def expected_backs(width, height):
                          left + grid_width - 1 - border, top + grid_height - 1 - border)
 
 
-def read_xwd(path):
-    """(width, height, rows, bytes per pixel, the colour's bytes, their offset in a pixel)."""
-    with open(path, "rb") as capture:
-        data = capture.read()
-    # The header is 25 big-endian 32-bit words, then the window's name.
-    header = struct.unpack(">25I", data[:100])
-    (header_size, version, pixmap_format, _depth, width, height, _xoffset, byte_order, _unit,
-     _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual_class, red_mask, green_mask,
-     blue_mask, _bits_per_rgb, _colormap_entries, colours) = header[:20]
-    if version != 7 or pixmap_format != 2 or bits_per_pixel not in (24, 32):
-        raise SystemExit(f"{path}: not a true-colour ZPixmap capture (version {version}, "
-                         f"format {pixmap_format}, {bits_per_pixel} bits a pixel)")
-    pixels_start = header_size + 12 * colours
-    rows = [data[pixels_start + y * bytes_per_line:pixels_start + (y + 1) * bytes_per_line]
-            for y in range(height)]
-    size = bits_per_pixel // 8
-    value = 0
-    for mask, channel in zip((red_mask, green_mask, blue_mask), BACK_COLOUR):
-        if mask == 0 or (mask >> (mask & -mask).bit_length() - 1) != 0xFF:
-            raise SystemExit(f"{path}: a colour mask of {mask:#x}, not eight bits a channel")
-        value |= channel << (mask & -mask).bit_length() - 1
-    encoded = value.to_bytes(size, "little" if byte_order == 0 else "big")
-    # Only the bytes that carry colour are compared: the rest of a 32-bit pixel is padding.
-    used = (red_mask | green_mask | blue_mask).to_bytes(size, "little" if byte_order == 0 else "big")
-    first = next(i for i, b in enumerate(used) if b)
-    last = max(i for i, b in enumerate(used) if b)
-    return width, height, rows, size, encoded[first:last + 1], first
-
-
-def colour_extent(rows, size, pattern, offset):
-    """The inclusive bounding box of the pixels whose colour bytes are `pattern`, or None."""
-    found = None
-    for y, row in enumerate(rows):
-        xs = []
-        at = row.find(pattern)
-        while at != -1 and not xs:
-            if (at - offset) % size == 0:
-                xs.append((at - offset) // size)
-            at = row.find(pattern, at + 1)
-        if not xs:
-            continue
-        at = row.rfind(pattern)
-        while at != -1 and len(xs) < 2:
-            if (at - offset) % size == 0:
-                xs.append((at - offset) // size)
-            at = row.rfind(pattern, 0, at + len(pattern) - 1)
-        left, right = min(xs), max(xs)
-        if found is None:
-            found = [left, y, right, y]
-        else:
-            found = [min(found[0], left), found[1], max(found[2], right), y]
-    return tuple(found) if found else None
+def backs_in(capture):
+    """The inclusive bounding box of the pixels in the backs' colour, or None."""
+    pattern, offset = capture.colour_bytes(BACK_COLOUR)
+    return colour_extent(capture.rows, capture.size, pattern, offset)
 
 
 def main(path, size_read=None):
-    width, height, rows, size, pattern, offset = read_xwd(path)
+    capture = Capture(path)
+    width, height = capture.width, capture.height
     if size_read and size_read != (width, height):
         print(f"a capture of a window of {width}x{height}, not {size_read[0]}x{size_read[1]}")
         return 1
     zoom, expected = expected_backs(width, height)
-    found = colour_extent(rows, size, pattern, offset)
+    found = backs_in(capture)
     print(f"window {width}x{height}, zoom {zoom:.4f}: backs expected at {expected}, "
           f"found at {found}")
     if found is None:

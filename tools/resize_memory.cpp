@@ -24,7 +24,6 @@
 
 #include "appearance.h"
 #include "display_or_offscreen.h"
-#include "text_style.h"
 #include "tovask.h"
 
 namespace {
@@ -44,8 +43,6 @@ void report(const char* when) {
   std::printf("%-28s resident %7ld KiB   heap in use %7zu KiB\n", when, residentKiB(),
               heap.uordblks / 1024);
   std::printf("%-28s mapped apart from the heap %7zu KiB\n", "", heap.hblkhd / 1024);
-  std::printf("%-28s the style keeps %lld KiB of drawn texts and %d pictures of buttons\n", "",
-              static_cast<long long>(window::drawnTextBytes() / 1024), window::keptButtonPanels());
   std::fflush(stdout);
 }
 

@@ -5,6 +5,7 @@
 // screen's zoom alike, and the screen then shows exactly what a whole repaint would draw.
 #include <QBackingStore>
 #include <QPaintEvent>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -116,8 +117,37 @@ std::string described(const QRect& rect) {
       .toStdString();
 }
 
-// Where two pictures of the window differ: a pixel at all, for a text drawn at two moments is the
-// same to the pixel, and a partial repaint could otherwise cut a glyph.
+// Qt draws glyphs of 64 device pixels and more as outlines, placed anew at each paint, to a
+// fraction of a pixel that depends on the glyphs the font engine loaded last: a text drawn at two
+// moments may differ at the edges of its glyphs by some levels more than a slight move explains,
+// a dozen at most. A stale control differs by far more: its old text, its old colour, a ring left
+// behind.
+constexpr int kOutlineJitter = 24;
+
+// Whether each channel of `a` at `at` lies within those of `b` around it, a pixel each way, give
+// or take kOutlineJitter.
+bool withinNeighbours(const QImage& a, const QImage& b, QPoint at) {
+  const QRgb pixel = a.pixel(at);
+  int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+  for (int y = std::max(0, at.y() - 1); y <= std::min(b.height() - 1, at.y() + 1); ++y) {
+    for (int x = std::max(0, at.x() - 1); x <= std::min(b.width() - 1, at.x() + 1); ++x) {
+      const QRgb near = b.pixel(x, y);
+      const int channels[3] = {qRed(near), qGreen(near), qBlue(near)};
+      for (int c = 0; c < 3; ++c) {
+        low[c] = std::min(low[c], channels[c]);
+        high[c] = std::max(high[c], channels[c]);
+      }
+    }
+  }
+  const int own[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+  for (int c = 0; c < 3; ++c) {
+    if (own[c] < low[c] - kOutlineJitter || own[c] > high[c] + kOutlineJitter) return false;
+  }
+  return true;
+}
+
+// Where two pictures of the window differ by more than a text drawn a fraction of a pixel apart: a
+// partial repaint could otherwise leave a control's old look.
 QRect differing(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return a.rect() | b.rect();
   const QImage left = a.convertToFormat(QImage::Format_RGB32);
@@ -127,7 +157,11 @@ QRect differing(const QImage& a, const QImage& b) {
     const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
     const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
     for (int x = 0; x < left.width(); ++x) {
-      if (l[x] != r[x]) differs |= QRect(x, y, 1, 1);
+      if (l[x] == r[x]) continue;
+      const QPoint at(x, y);
+      if (!withinNeighbours(left, right, at) || !withinNeighbours(right, left, at)) {
+        differs |= QRect(at, QSize(1, 1));
+      }
     }
   }
   return differs;

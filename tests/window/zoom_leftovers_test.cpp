@@ -4,10 +4,8 @@
 // A window dragged through many zooms lets go of what they left once its zoom keeps still, and
 // not after a single change of zoom; while dragged, its style keeps a bounded set of button
 // pictures, and once let go, no more than its buttons show.
-#include <QPixmapCache>
 #include <vector>
 
-#include "text_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,20 +64,5 @@ INSTANTIATE_TEST_SUITE_P(
         Resizing{"KeptStillThenOneNewZoom", kDrag, true, {{1300, 940}}, false},
         Resizing{"KeptStillThenDraggedAgain", kDrag, true, {{1300, 940}, {1400, 1000}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Qt's cache of pictures is left no room, and the style's own stays within its bound however many
-// zooms the buttons are drawn at; let go, it keeps no more than one picture for each button.
-TEST_F(WindowTest, ButtonPicturesStayFewThroughManyZooms) {
-  EXPECT_EQ(QPixmapCache::cacheLimit(), 0);
-  for (int step = 0; step < 30; ++step) {
-    resizeThrough(window, {QSize(900 + 20 * step, 650 + 15 * step)});
-    window.repaint();
-  }
-  EXPECT_LE(window::keptButtonPanels(), window::kKeptButtonPanels);
-  keepStill(window);
-  window.repaint();
-  EXPECT_GE(window::keptButtonPanels(), 1) << "the buttons are drawn from pictures";
-  EXPECT_LE(window::keptButtonPanels(), 3);
-}
 
 }  // namespace

@@ -83,6 +83,11 @@ class ZoomTest : public WindowTest, public ::testing::WithParamInterface<WindowS
                   QSizeF(width * z, height * z));
   }
   QPoint cardCentre(int p) { return back(p)->geometry().center(); }
+  // A line `designPixels` wide at the design's size, at the window's zoom, in whole pixels of a
+  // device of `ratio` pixels to the window's one, never thinner than one.
+  int devicePixels(int designPixels, double ratio) const {
+    return std::max(1, int(std::lround(designPixels * window.zoom().factor() * ratio)));
+  }
 };
 
 // A game with every pair found: every face shows its number, the boxes 25 pairs and the seconds.
@@ -270,11 +275,10 @@ TEST_P(ZoomTest, ClickTurnsTheCardDrawnUnderIt) {
 }
 
 TEST_P(ZoomTest, BorderIsWholePixelsAsWideAsTheZoomedLine) {
-  // A box's single-line border is the zoomed line in whole pixels, at least one, all round.
+  // A box's single-line border is the zoomed line in whole device pixels, at least one, all round.
   auto* box = single("Label4");
   const QImage image = box->grab().toImage();
-  const int ratio = int(image.devicePixelRatio());
-  const int line = std::max(1, int(std::lround(window.zoom().factor()))) * ratio;
+  const int line = devicePixels(1, image.devicePixelRatio());
   const QPoint corners[] = {{0, 0}, {image.width() - 1, image.height() - 1}};
   const QPoint inwards[] = {{1, 1}, {-1, -1}};
   for (int c = 0; c < 2; ++c) {
@@ -286,9 +290,9 @@ TEST_P(ZoomTest, BorderIsWholePixelsAsWideAsTheZoomedLine) {
 }
 
 TEST_P(ZoomTest, BoldTextStaysBold) {
-  // Bold text is bold at every size, also where the font engine draws large glyphs as outlines
-  // and leaves out the thickening of a made-up bold: bold inks clearly more than regular. The
-  // card numbers, and a disabled button's caption, which the style draws in its own way.
+  // Bold text is bold at every size, also where the font engine draws large glyphs as outlines:
+  // bold inks clearly more than regular, and less than twice as much, as a bold thickened twice
+  // would. The card numbers, and a disabled button's caption, which the style draws in its own way.
   deal();
   ASSERT_FALSE(button("Command2")->isEnabled());
   const std::pair<const QWidget*, QString> texts[] = {{face(1), QStringLiteral("88")},
@@ -297,23 +301,27 @@ TEST_P(ZoomTest, BoldTextStaysBold) {
     QFont regular = widget->font();
     regular.setBold(false);
     ASSERT_TRUE(widget->font().bold());
-    EXPECT_GT(inkedPixels(*widget, widget->font(), text),
-              1.08 * inkedPixels(*widget, regular, text))
-        << widget->objectName().toStdString();
+    const int bold = inkedPixels(*widget, widget->font(), text);
+    const int notBold = inkedPixels(*widget, regular, text);
+    EXPECT_GT(bold, 1.15 * notBold) << widget->objectName().toStdString();
+    EXPECT_LT(bold, 1.8 * notBold) << widget->objectName().toStdString();
   }
 }
 
 TEST_P(ZoomTest, FocusRingSurroundsTheFocusedCard) {
-  // The ring's black and yellow bands, each twice the design's pixel times the zoom, lie just
-  // inside the card under the cursor.
+  // The ring's black and yellow bands, each twice the design's pixel times the zoom, in whole
+  // device pixels, lie just inside the card under the cursor, whose edges fall on the device
+  // pixels nearest to them.
   ASSERT_TRUE(tabTo("CardGrid"));
   arrowTo(27);
   const QImage image = window.grab().toImage();
   const double ratio = image.devicePixelRatio();
-  const int band = std::max(1, int(std::lround(2 * window.zoom().factor()))) * int(ratio);
+  const int band = devicePixels(2, ratio);
   const QRect card = back(27)->geometry();
-  const QPoint corners[] = {card.topLeft() * ratio,
-                            QPoint(card.right() + 1, card.bottom() + 1) * ratio - QPoint(1, 1)};
+  const auto onDevice = [ratio](int edge) { return int(std::floor(edge * ratio + 0.5)); };
+  const QPoint corners[] = {
+      {onDevice(card.left()), onDevice(card.top())},
+      QPoint(onDevice(card.right() + 1), onDevice(card.bottom() + 1)) - QPoint(1, 1)};
   const QPoint inwards[] = {{1, 1}, {-1, -1}};
   for (int c = 0; c < 2; ++c) {
     for (int i = 0; i < band; ++i) {

@@ -10,6 +10,7 @@ namespace window {
 
 void installAppearance() {
   installFontStandIns();
+  setUpFontEngine();
   installTextStyle();
 }
 

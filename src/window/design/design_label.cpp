@@ -111,7 +111,7 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!border_) return;
   QPainter painter(this);
-  window::drawFrame(painter, rect(), borderWidth(), Qt::black);
+  window::drawFrame(painter, rect(), zoom_.factor(), {{kBorderDesignPixels, Qt::black}});
 }
 
 void DesignLabel::mousePressEvent(QMouseEvent* event) {

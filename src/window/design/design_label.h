@@ -56,7 +56,9 @@ class DesignLabel : public QLabel {
   };
 
   void placeInPixels();
-  int borderWidth() const { return border_ ? zoom_.lineWidth(1) : 0; }
+  // The design's single-line border is one pixel wide at its size.
+  static constexpr int kBorderDesignPixels = 1;
+  int borderWidth() const { return border_ ? zoom_.lineWidth(kBorderDesignPixels) : 0; }
   // Border, place and font at the zoom.
   void drawAtZoom();
   // Whether the label is drawn the same enabled and disabled, as a card back is.

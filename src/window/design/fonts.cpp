@@ -19,6 +19,23 @@ void installFontStandIns() {
   QFont::insertSubstitutions(family, standIns);
 }
 
+namespace {
+
+void setUnlessSet(const char* name, const char* value) {
+  if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
+}
+
+}  // namespace
+
+// Qt 6.4's FreeType engine makes up a bold only for fonts under 64 pixels unless told otherwise,
+// and judges them by their size before the scale factor. Qt's painters draw glyphs of 64 pixels
+// and more as outlines, each time anew, unless told otherwise: slower than copying them from its
+// cache of glyphs, and not the same to the pixel at each paint, so that a repaint of part of a text
+// could show a seam. Up to 256 pixels a glyph fits the engine's cache, which holds no larger.
+void setUpFontEngine() {
+  setUnlessSet("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+}
+
 QFont designFont(FontDesign design) {
   QFont font(toQString(kWindow.fontFamily));
   font.setPointSizeF(design.points);

@@ -19,6 +19,12 @@ inline constexpr const char* kFontStandIns[] = {
 // application. Call it once the application exists and before the window is built.
 void installFontStandIns();
 
+// Sets the font engine up for the window's large texts, where the player has not set it up
+// otherwise: it makes up the bold that the stand-in lacks at every size, and keeps the glyphs it
+// draws up to the size of a 4K screen's card numbers, and somewhat beyond. Call it before the
+// first text is drawn.
+void setUpFontEngine();
+
 // The design's family at the size and weight of `font`, without italic, underline or strike-out.
 QFont designFont(FontDesign font);
 

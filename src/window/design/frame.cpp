@@ -4,15 +4,40 @@
 #include "frame.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "device_pixels.h"
 
 namespace window {
+namespace {
 
-void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+void fillBand(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
   const int inner = rect.height() - 2 * width;
   painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
   painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
   painter.fillRect(QRect(rect.left(), rect.top() + width, width, inner), colour);
   painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, inner), colour);
+}
+
+}  // namespace
+
+void drawFrame(QPainter& painter, const QRect& rect, double zoom,
+               std::initializer_list<FrameBand> bands) {
+  painter.save();
+  QRect band = rect;
+  double pixels = zoom;
+  if (const auto device = DevicePixels::of(painter)) {
+    band = device->snapped(rect);
+    pixels *= device->scale();
+    device->drawIn(painter);
+  }
+  for (const FrameBand& each : bands) {
+    const int width = std::max(1, static_cast<int>(std::lround(each.designPixels * pixels)));
+    fillBand(painter, band, width, each.colour);
+    band.adjust(width, width, -width, -width);
+  }
+  painter.restore();
 }
 
 }  // namespace window

@@ -5,14 +5,24 @@
 
 #include <QColor>
 #include <QRect>
+#include <initializer_list>
 
 class QPainter;
 
 namespace window {
 
-// A frame `width` pixels wide just inside `rect`, filled as four bands rather than stroked: the
-// bands' edges fall on whole device pixels at scale factors 1 and 2, so the line stays sharp and
-// every corner closed.
-void drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour);
+// One band of a frame: a line `designPixels` wide at the design's size, in one colour.
+struct FrameBand {
+  int designPixels;
+  QColor colour;
+};
+
+// A frame just inside `rect`, its bands from the edge inwards, each filled as four strips rather
+// than stroked, and each as wide as the design's line at `zoom`, in whole pixels, never thinner
+// than one. Where the painter maps onto the device by one scale, as it paints a widget, the bands
+// lie on the device's own pixels, as wide as at a scale factor of 1 for the same size in device
+// pixels, and frames that touch meet as one even line.
+void drawFrame(QPainter& painter, const QRect& rect, double zoom,
+               std::initializer_list<FrameBand> bands);
 
 }  // namespace window

@@ -6,8 +6,6 @@
 #include <QFont>
 #include <chrono>
 
-#include "text_style.h"
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -22,14 +20,11 @@ ZoomLeftovers::ZoomLeftovers(QObject& window) : settling_(&window) {
 }
 
 void ZoomLeftovers::zoomChanged() {
-  // Texts drawn at the old size will not be drawn again.
-  forgetDrawnTexts();
   if (++changesSinceLetGo_ >= 2) settling_.start();
 }
 
 void ZoomLeftovers::letGo() {
   changesSinceLetGo_ = 0;
-  forgetButtonPanels();
   // Qt's font cache lets go of engines no font uses on a timer of its own, by halves ten seconds
   // apart. QFont::cleanup() empties it now; each font the window shows loads its engine again when
   // next drawn, about half a millisecond, and draws its glyphs once more.

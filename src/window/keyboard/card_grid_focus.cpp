@@ -17,21 +17,15 @@ namespace {
 // window's cyan alike. Each is this wide at the design's size.
 constexpr int kRingDesignPixels = 2;
 
-void drawFocusRing(QPainter& painter, const QRect& card, int width) {
-  drawFrame(painter, card, width, Qt::black);
-  drawFrame(painter, card.adjusted(width, width, -width, -width), width, Qt::yellow);
+void drawFocusRing(QPainter& painter, const QRect& card, double zoom) {
+  drawFrame(painter, card, zoom, {{kRingDesignPixels, Qt::black}, {kRingDesignPixels, Qt::yellow}});
 }
 
 }  // namespace
 
 CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns,
                              int rows, QWidget* parent)
-    : QWidget(parent),
-      faces_(faces),
-      backs_(backs),
-      columns_(columns),
-      rows_(rows),
-      ringWidth_(Zoom().lineWidth(kRingDesignPixels)) {
+    : QWidget(parent), faces_(faces), backs_(backs), columns_(columns), rows_(rows) {
   setObjectName(QStringLiteral("CardGrid"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::TabFocus);
@@ -49,7 +43,7 @@ void CardGridFocus::coverCards() {
 }
 
 void CardGridFocus::setZoom(const Zoom& zoom) {
-  ringWidth_ = zoom.lineWidth(kRingDesignPixels);
+  zoom_ = zoom.factor();
   coverCards();
   update();
 }
@@ -134,7 +128,7 @@ void CardGridFocus::paintEvent(QPaintEvent*) {
   const QRect card = ring();
   if (card.isEmpty()) return;
   QPainter painter(this);
-  drawFocusRing(painter, card, ringWidth_);
+  drawFocusRing(painter, card, zoom_);
 }
 
 // The ring shows with the focus, on whichever side of the card is up by then. Qt would repaint the
