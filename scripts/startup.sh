@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Start-up beside an earlier version's, in one run: the time from starting the game to its first
-# frame sent to a real X server with a window manager (Xvfb and openbox, 1920 x 1080), and that
+# frame sent to a real X server with a window manager (Xvfb and openbox, 1920 x 1080 unless another
+# screen size is given), and that
 # frame's size, RUNS starts of each taken in turn, so that both meet the same machine; prints the
 # medians and their ratio. The frame is caught by tools/first_frame.c, loaded into the game. Then,
 # as a figure that other work on the machine does not move, the instructions each runs from its
 # start until it waits, its first frame shown, counted by valgrind's callgrind.
 # BASELINE is any commit of this repository, built in a scratch work tree; by default the last one
 # before the board was zoomed to its window.
-#   scripts/startup.sh [BASELINE] [RUNS]
+#   scripts/startup.sh [BASELINE] [RUNS] [WIDTHxHEIGHT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCRIPT_NAME=startup.sh
@@ -18,6 +19,9 @@ SCRIPT_NAME=startup.sh
 
 baseline_ref=${1:-7a5184e}
 runs=${2:-15}
+size=${3:-1920x1080}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || fail "RUNS is a whole number above 0, not $runs"
+[[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || fail "the screen size is WIDTHxHEIGHT, such as 3840x2160, not $size"
 ensure_packages "${GAME_PACKAGES[@]}" xvfb openbox valgrind
 git rev-parse --verify --quiet "$baseline_ref^{commit}" >/dev/null ||
   fail "no commit $baseline_ref in this repository"
@@ -37,7 +41,7 @@ git worktree add --detach --quiet "$work/baseline" "$baseline_ref" ||
 current=build/game/tovask
 baseline=$work/baseline/build/tovask
 
-start_desktop 1920x1080 "$work"
+start_desktop "$size" "$work"
 
 gcc -shared -fPIC -O2 -o "$work/first-frame.so" tools/first_frame.c -ldl ||
   fail "cannot build tools/first_frame.c"
@@ -89,7 +93,7 @@ for _ in $(seq "$runs"); do
 done
 then=$(cut -d' ' -f1 "$work/baseline-times" | median)
 now=$(cut -d' ' -f1 "$work/current" | median)
-echo "start-up to the first frame, median of $runs starts on Xvfb with openbox, 1920 x 1080:"
+echo "start-up to the first frame, median of $runs starts on Xvfb with openbox, ${size/x/ x }:"
 echo "  $baseline_ref: $then ms   (all: $(cut -d' ' -f1 "$work/baseline-times" | xargs))"
 echo "  this tree: $now ms   (all: $(cut -d' ' -f1 "$work/current" | xargs))"
 echo "  first frames: $baseline_ref $(cut -d' ' -f2 "$work/baseline-times" | sort | uniq -c | xargs)," \

@@ -5,8 +5,9 @@
 // and painted, through COUNT sizes from half the game's size to 4K, every one a new zoom and so
 // new font sizes, five times over, each time with sizes of its own, and prints the process's
 // memory before and after each pass, with the window back at a full-HD size, since the picture
-// the window keeps of itself grows with its size, and kept still as a player who lets go of its
-// edge, long enough for the window to let go of what the other sizes left. Under each line, the
+// the window keeps of itself grows with its size: at once, and once kept still as long as a
+// player who lets go of its edge, until Qt's font cache has let go of the fonts of the other
+// sizes, as it does on a timer of its own, by halves ten seconds apart. Under each line, the
 // large blocks the C library maps on their own, outside the heap; the threshold for those rises
 // with the largest block freed, so a window's picture may move from there into the heap. On the
 // display that is set, or offscreen.
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,15 +53,17 @@ void settle() {
   while (wait.elapsed() < 5) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Waits until the window, kept at one size, has let go of what the sizes before it left.
-void letGoOfTheEdge(tovask& window) {
-  const auto* settling = window.findChild<QTimer*>(QStringLiteral("ZoomSettling"));
-  if (!settling) {
-    std::fprintf(stderr, "tovask-resize-memory: the window has no timer called ZoomSettling\n");
-    std::exit(1);
+// Lets the application run, the window kept at one size, for `seconds`.
+void keepStill(int seconds) {
+  QElapsedTimer wait;
+  wait.start();
+  while (wait.elapsed() < seconds * 1000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   }
-  while (settling->isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+// Long enough for Qt's font cache to have let go of every font no window shows.
+constexpr int kFontCacheSeconds = 30;
 
 // The `i`th of `count` sizes, spread from 421 x 309 to 3840 x 2160 and back.
 QSize sizeAt(int i, int count, int shift) {
@@ -95,14 +97,15 @@ int main(int argc, char* argv[]) {
   const QSize home(1920, 1055);
   window.resize(home);
   settle();
-  letGoOfTheEdge(window);
+  keepStill(kFontCacheSeconds);
   report("before, at 1920 x 1055");
   for (int pass = 1; pass <= 5; ++pass) {
     resizeThrough(window, count, pass);
     window.resize(home);
     settle();
-    letGoOfTheEdge(window);
-    report(qPrintable(QStringLiteral("after %1 sizes").arg(pass * count)));
+    report(qPrintable(QStringLiteral("after %1 sizes, at once").arg(pass * count)));
+    keepStill(kFontCacheSeconds);
+    report(qPrintable(QStringLiteral("%1 s later").arg(kFontCacheSeconds)));
   }
   return 0;
 }

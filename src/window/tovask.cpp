@@ -129,7 +129,6 @@ void tovask::resizeEvent(QResizeEvent* event) {
 
 void tovask::applyZoom(const window::Zoom& zoom) {
   if (zoom == zoom_) return;
-  if (zoom.factor() != zoom_.factor()) zoomLeftovers_.zoomChanged();
   zoom_ = zoom;
   controls_.setZoom(zoom);
   label1_.setZoom(zoom);

@@ -17,7 +17,6 @@
 #include "random_source.h"
 #include "window_binding.h"
 #include "zoom.h"
-#include "zoom_leftovers.h"
 
 // The game's one window: builds its controls from the design, arranges the cards as it loads and
 // hands each event to its play operation.
@@ -65,5 +64,4 @@ class tovask : public QWidget {
   window::CardGridAccessibility* cardGridAccess_ = nullptr;  // a child of the grid
   QSize gameSize_;  // what holds every control, with its margins
   window::Zoom zoom_;
-  window::ZoomLeftovers zoomLeftovers_{*this};
 };

@@ -3,6 +3,8 @@
 
 #include "appearance.h"
 
+#include <QPixmapCache>
+
 #include "fonts.h"
 #include "text_style.h"
 
@@ -12,6 +14,11 @@ void installAppearance() {
   installFontStandIns();
   setUpFontEngine();
   installTextStyle();
+  // Qt's styles keep a picture of each button's panel they draw, at each size, in Qt's cache of
+  // pictures: a window dragged through many sizes fills all its 10 MB, and Qt 6.4 keeps the name
+  // of every picture the cache lets go, some hundred bytes for each size, for as long as the
+  // program runs. With no room in the cache, the style draws each panel as it paints it.
+  QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace window
