@@ -82,6 +82,29 @@ void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   painter->restore();
 }
 
+namespace {
+
+// Whether `style` draws a button's panel in one look the same at every paint, with no fade from
+// the look before.
+bool panelsKeepStill(const QStyle& style) {
+  const QString name = style.name().toLower();
+  return name == QLatin1String("fusion") || name == QLatin1String("windows");
+}
+
+}  // namespace
+
+void TextStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (element != PE_PanelButtonCommand || !button || !panelsKeepStill(*baseStyle())) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  panels_.paint(*painter, *button, [&](QPainter& onPanel, const QStyleOptionButton& panel) {
+    QProxyStyle::drawPrimitive(element, &panel, &onPanel, widget);
+  });
+}
+
 void installTextStyle() {
   QApplication::setStyle(new TextStyle);
 }

@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+#include "button_panels.h"
+
 namespace window {
 
 // The application's style, which places the window's one-line texts so that they stay inside the
@@ -14,13 +16,27 @@ namespace window {
 // - the text is drawn by Qt in the font at its size in the device's pixels, on a painter that
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
 //   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick.
+//
+// Under a base style whose buttons do not fade from one look to the next, Qt's own Fusion and
+// Windows, it keeps pictures of the buttons' panels (see ButtonPanels); under others, Breeze or
+// Kvantum, the base style draws each panel, as it does everything else.
 class TextStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
+  using QProxyStyle::QProxyStyle;
+
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+  // How many pictures of buttons' panels the style keeps.
+  int keptPanels() const { return panels_.count(); }
+
+ private:
+  mutable ButtonPanels panels_;
 };
 
 // Makes TextStyle the application's style. Call it once the application exists and before the

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QStyleOptionButton>
+#include <functional>
+#include <map>
+
+class QPainter;
+
+namespace window {
+
+// Pictures of the buttons' panels last drawn, so that a button painted again in a look it has
+// shown is copied, as Qt's styles copy it from Qt's cache of pictures when that has room: drawn
+// anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. Each
+// picture is drawn at the application's device pixels and copied to the panel's top-left corner,
+// as Qt's styles do. It keeps the looks that the window's three buttons take in a game, enabled or
+// not, with the focus, pressed or under the mouse, and the message box's; the least lately drawn
+// goes first, so that what a drag through many sizes leaves stays within that many.
+class ButtonPanels {
+ public:
+  static constexpr int kKept = 12;
+
+  using DrawPanel = std::function<void(QPainter&, const QStyleOptionButton&)>;
+  // The panel of `option` on `painter`, copied from its picture, which `draw` draws unless kept.
+  // Where the painter turns, shears or stretches, `draw` draws the panel on it, as Qt's styles do.
+  void paint(QPainter& painter, const QStyleOptionButton& option, const DrawPanel& draw);
+
+  int count() const { return static_cast<int>(panels_.size()); }
+
+ private:
+  // What a panel shows: all that Qt's styles name their own pictures of panels by.
+  struct Look {
+    QSize size;
+    qreal pixelRatio;
+    int state, direction, features;
+    qint64 palette;
+    bool operator<(const Look& other) const;
+  };
+  struct Panel {
+    QImage image;
+    quint64 drawn;  // when last, counted in panels painted
+  };
+
+  const QImage& picture(const Look& look, const QStyleOptionButton& option, const DrawPanel& draw);
+
+  std::map<Look, Panel> panels_;
+  quint64 paints_ = 0;
+};
+
+}  // namespace window

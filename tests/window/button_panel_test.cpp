@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A button's panel drawn from the picture the style keeps is, pixel for pixel, the panel Qt's
+// style draws, whatever look was drawn before it at that size, at the scale factor of the
+// application's screen; pictures are
+// kept only under a base style whose panels do not fade; and the least lately drawn goes first.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCommonStyle>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <ostream>
+
+#include "button_panels.h"
+#include "text_style.h"
+
+namespace {
+
+struct PanelRow {
+  const char* name;
+  const char* baseStyle;  // as QStyleFactory names it; empty: a style of its own, not Qt's
+  QStyle::State state;
+  QStyleOptionButton::ButtonFeatures features;
+  qreal pixelRatio;           // 0: the application's, as a window on its screen paints
+  QStyle::State drawnBefore;  // a look drawn first at the same size, kept as a picture
+  int kept;                   // pictures the style keeps after both looks
+};
+
+void PrintTo(const PanelRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// The panel where `option` puts it, in an image with room around it.
+QImage panelImage(const QStyle& style, const QStyleOptionButton& option, qreal ratio) {
+  const QPoint room = option.rect.bottomRight() + QPoint(9, 9);
+  QImage image(QSize(room.x(), room.y()) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+  return image;
+}
+
+// A style of its own whose panels might fade from one look to the next: its name is not Qt's.
+class FadingStyle : public QCommonStyle {};
+
+QStyle* baseStyle(const char* name) {
+  return *name ? QStyleFactory::create(QString::fromLatin1(name)) : new FadingStyle;
+}
+
+class ButtonPanelTest : public ::testing::TestWithParam<PanelRow> {};
+
+TEST_P(ButtonPanelTest, PanelFromThePictureIsTheBaseStylesOwn) {
+  const PanelRow& row = GetParam();
+  const qreal ratio = row.pixelRatio > 0 ? row.pixelRatio : qApp->devicePixelRatio();
+  window::TextStyle style(baseStyle(row.baseStyle));
+  QStyleOptionButton option;
+  option.rect = QRect(7, 5, 133, 41);
+  option.palette = style.standardPalette();
+  option.features = row.features;
+  if (row.drawnBefore != row.state) {
+    option.state = row.drawnBefore;
+    panelImage(style, option, ratio);
+  }
+  option.state = row.state;
+  const QImage kept = panelImage(style, option, ratio);
+  EXPECT_EQ(style.keptPanels(), row.kept);
+  EXPECT_EQ(kept, panelImage(style, option, ratio)) << "the second time";
+  EXPECT_EQ(kept, panelImage(*style.baseStyle(), option, ratio));
+}
+
+constexpr QStyle::State kEnabled = QStyle::State_Enabled | QStyle::State_Active;
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, ButtonPanelTest,
+    ::testing::Values(
+        PanelRow{"Enabled", "Fusion", kEnabled, {}, 1, kEnabled, 1},
+        PanelRow{
+            "PressedAfterRaised", "Fusion", kEnabled | QStyle::State_Sunken, {}, 1, kEnabled, 2},
+        PanelRow{"DisabledAfterEnabled", "Fusion", QStyle::State_Active, {}, 1, kEnabled, 2},
+        PanelRow{"FocusedAfterNot",
+                 "Fusion",
+                 kEnabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
+                 {},
+                 1,
+                 kEnabled,
+                 2},
+        PanelRow{"Default", "Fusion", kEnabled, QStyleOptionButton::DefaultButton, 1, kEnabled, 1},
+        // ctest runs these at scale factors 1.25 and 2 as well.
+        PanelRow{"AtTheApplicationsScale",
+                 "Fusion",
+                 kEnabled | QStyle::State_Sunken,
+                 {},
+                 0,
+                 kEnabled,
+                 2},
+        PanelRow{"WindowsStyle", "Windows", kEnabled | QStyle::State_Sunken, {}, 1, kEnabled, 2},
+        // Breeze or Kvantum fade from the look under the mouse to the next: a picture would
+        // show the end of the fade at once.
+        PanelRow{"StyleThatMayFade", "", kEnabled | QStyle::State_Sunken, {}, 1, kEnabled, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pictures kept are those of the looks drawn last: a drag through many sizes leaves no more
+// than ButtonPanels::kKept, and the looks the buttons show now are among them.
+TEST(ButtonPanelsTest, LeastLatelyDrawnLookGoesFirst) {
+  window::ButtonPanels panels;
+  int drawn = 0;
+  const auto countDrawn = [&drawn](QPainter&, const QStyleOptionButton&) { ++drawn; };
+  QImage device(400, 400, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&device);
+  const auto paintAtWidth = [&](int width) {
+    QStyleOptionButton option;
+    option.rect = QRect(0, 0, width, 30);
+    panels.paint(painter, option, countDrawn);
+  };
+  for (int width = 100; width < 100 + window::ButtonPanels::kKept; ++width) paintAtWidth(width);
+  ASSERT_EQ(drawn, window::ButtonPanels::kKept);
+  paintAtWidth(100);  // the first look, painted again, is now the latest
+  EXPECT_EQ(drawn, window::ButtonPanels::kKept) << "copied, not drawn";
+  paintAtWidth(300);  // one look too many: the second look goes, not the first
+  paintAtWidth(100);
+  EXPECT_EQ(drawn, window::ButtonPanels::kKept + 1);
+  paintAtWidth(101);
+  EXPECT_EQ(drawn, window::ButtonPanels::kKept + 2) << "the least lately drawn went";
+  EXPECT_EQ(panels.count(), window::ButtonPanels::kKept);
+}
+
+}  // namespace
