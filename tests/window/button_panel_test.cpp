@@ -3,7 +3,7 @@
 
 // A button's panel drawn from the picture the style keeps is, pixel for pixel, the panel Qt's
 // style draws, whatever look was drawn before it at that size, at the scale factor of the
-// application's screen; pictures are
+// application's screen; a look is kept from its second paint on; pictures are
 // kept only under a base style whose panels do not fade; and the least lately drawn goes first.
 #include <gtest/gtest.h>
 
@@ -62,14 +62,18 @@ TEST_P(ButtonPanelTest, PanelFromThePictureIsTheBaseStylesOwn) {
   option.rect = QRect(7, 5, 133, 41);
   option.palette = style.standardPalette();
   option.features = row.features;
+  // Each look painted twice, as a button painted again in a look it has shown.
   if (row.drawnBefore != row.state) {
     option.state = row.drawnBefore;
     panelImage(style, option, ratio);
+    panelImage(style, option, ratio);
   }
   option.state = row.state;
+  const QImage first = panelImage(style, option, ratio);
   const QImage kept = panelImage(style, option, ratio);
   EXPECT_EQ(style.keptPanels(), row.kept);
-  EXPECT_EQ(kept, panelImage(style, option, ratio)) << "the second time";
+  EXPECT_EQ(panelImage(style, option, ratio), kept) << "copied from the picture";
+  EXPECT_EQ(kept, first);
   EXPECT_EQ(kept, panelImage(*style.baseStyle(), option, ratio));
 }
 
@@ -104,29 +108,52 @@ INSTANTIATE_TEST_SUITE_P(
         PanelRow{"StyleThatMayFade", "", kEnabled | QStyle::State_Sunken, {}, 1, kEnabled, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The pictures kept are those of the looks drawn last: a drag through many sizes leaves no more
-// than ButtonPanels::kKept, and the looks the buttons show now are among them.
-TEST(ButtonPanelsTest, LeastLatelyDrawnLookGoesFirst) {
-  window::ButtonPanels panels;
-  int drawn = 0;
-  const auto countDrawn = [&drawn](QPainter&, const QStyleOptionButton&) { ++drawn; };
-  QImage device(400, 400, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&device);
-  const auto paintAtWidth = [&](int width) {
+// Paints panels of one look each width through ButtonPanels, counting those it draws.
+class PanelPainter {
+ public:
+  void paintAtWidth(int width) {
     QStyleOptionButton option;
     option.rect = QRect(0, 0, width, 30);
-    panels.paint(painter, option, countDrawn);
-  };
-  for (int width = 100; width < 100 + window::ButtonPanels::kKept; ++width) paintAtWidth(width);
-  ASSERT_EQ(drawn, window::ButtonPanels::kKept);
-  paintAtWidth(100);  // the first look, painted again, is now the latest
-  EXPECT_EQ(drawn, window::ButtonPanels::kKept) << "copied, not drawn";
-  paintAtWidth(300);  // one look too many: the second look goes, not the first
-  paintAtWidth(100);
-  EXPECT_EQ(drawn, window::ButtonPanels::kKept + 1);
-  paintAtWidth(101);
-  EXPECT_EQ(drawn, window::ButtonPanels::kKept + 2) << "the least lately drawn went";
-  EXPECT_EQ(panels.count(), window::ButtonPanels::kKept);
+    panels.paint(painter_, option, [this](QPainter&, const QStyleOptionButton&) { ++drawn; });
+  }
+
+  window::ButtonPanels panels;
+  int drawn = 0;
+
+ private:
+  QImage device_{400, 400, QImage::Format_ARGB32_Premultiplied};
+  QPainter painter_{&device_};
+};
+
+constexpr int kKept = window::ButtonPanels::kKept;
+
+TEST(ButtonPanelsTest, LookIsKeptFromItsSecondPaintTheLeastLatelyDrawnGoingFirst) {
+  // The looks the buttons show now stay among the pictures kept, whatever came before.
+  PanelPainter painted;
+  for (int width = 100; width < 100 + kKept; ++width) {
+    painted.paintAtWidth(width);
+    painted.paintAtWidth(width);
+  }
+  ASSERT_EQ(painted.drawn, 2 * kKept)
+      << "drawn at the first paint and into its picture at the next";
+  ASSERT_EQ(painted.panels.count(), kKept);
+  painted.paintAtWidth(100);  // the first look, copied, is now the latest
+  EXPECT_EQ(painted.drawn, 2 * kKept) << "copied, not drawn";
+  painted.paintAtWidth(300);  // one look too many
+  painted.paintAtWidth(300);
+  painted.paintAtWidth(100);
+  EXPECT_EQ(painted.drawn, 2 * kKept + 2) << "the first look stayed";
+  painted.paintAtWidth(101);
+  EXPECT_EQ(painted.drawn, 2 * kKept + 3) << "the least lately drawn went";
+  EXPECT_EQ(painted.panels.count(), kKept);
+}
+
+TEST(ButtonPanelsTest, DragThroughManySizesKeepsNoPicture) {
+  // Each size of a drag paints each look once: keeping the pictures would only churn the heap.
+  PanelPainter painted;
+  for (int width = 100; width < 100 + 3 * kKept; ++width) painted.paintAtWidth(width);
+  EXPECT_EQ(painted.drawn, 3 * kKept);
+  EXPECT_EQ(painted.panels.count(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "button_panels.h"
 
-#include <QGuiApplication>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <tuple>
@@ -29,19 +29,20 @@ void ButtonPanels::paint(QPainter& painter, const QStyleOptionButton& option,
   const Look look{
       option.rect.size(), painter.device()->devicePixelRatio(), static_cast<int>(option.state),
       option.direction,   static_cast<int>(option.features),    option.palette.cacheKey()};
-  painter.drawImage(option.rect.topLeft(), picture(look, option, draw));
+  ++paints_;
+  if (const QImage* kept = picture(look, option, draw)) {
+    painter.drawImage(option.rect.topLeft(), *kept);
+  } else {
+    draw(painter, option);
+  }
 }
 
-const QImage& ButtonPanels::picture(const Look& look, const QStyleOptionButton& option,
+const QImage* ButtonPanels::picture(const Look& look, const QStyleOptionButton& option,
                                     const DrawPanel& draw) {
-  ++paints_;
   auto found = panels_.find(look);
   if (found == panels_.end()) {
-    if (panels_.size() >= kKept) {
-      panels_.erase(std::min_element(panels_.begin(), panels_.end(), [](auto& a, auto& b) {
-        return a.second.drawn < b.second.drawn;
-      }));
-    }
+    if (!seenOnce(look)) return nullptr;
+    forgetLeastLately(panels_);
     QImage canvas(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(look.pixelRatio);
     canvas.fill(Qt::transparent);
@@ -57,7 +58,28 @@ const QImage& ButtonPanels::picture(const Look& look, const QStyleOptionButton& 
     found = panels_.emplace(look, Panel{kept, 0}).first;
   }
   found->second.drawn = paints_;
-  return found->second.image;
+  return &found->second.image;
+}
+
+// A look seen for the first time is only noted: a window dragged through many sizes paints each
+// size's looks once, and keeping their pictures would only churn the heap.
+bool ButtonPanels::seenOnce(const Look& look) {
+  const auto seen = seen_.find(look);
+  if (seen != seen_.end()) {
+    seen_.erase(seen);
+    return true;
+  }
+  forgetLeastLately(seen_);
+  seen_.emplace(look, paints_);
+  return false;
+}
+
+template <typename Map>
+void ButtonPanels::forgetLeastLately(Map& looks) {
+  if (looks.size() < kKept) return;
+  looks.erase(std::min_element(looks.begin(), looks.end(), [](auto& a, auto& b) {
+    return drawnAt(a.second) < drawnAt(b.second);
+  }));
 }
 
 }  // namespace window

@@ -15,11 +15,11 @@ namespace window {
 
 // Pictures of the buttons' panels last drawn, so that a button painted again in a look it has
 // shown is copied, as Qt's styles copy it from Qt's cache of pictures when that has room: drawn
-// anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. Each
-// picture is drawn at the application's device pixels and copied to the panel's top-left corner,
-// as Qt's styles do. It keeps the looks that the window's three buttons take in a game, enabled or
-// not, with the focus, pressed or under the mouse, and the message box's; the least lately drawn
-// goes first, so that what a drag through many sizes leaves stays within that many.
+// anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. A look
+// is kept from its second paint on. Each picture is drawn at the painter's device pixels and
+// copied to the panel's top-left corner, as Qt's styles do. It keeps the looks that the window's
+// three buttons take in a game, enabled or not, with the focus, pressed or under the mouse, and
+// the message box's; the least lately drawn goes first.
 class ButtonPanels {
  public:
   static constexpr int kKept = 12;
@@ -45,9 +45,17 @@ class ButtonPanels {
     quint64 drawn;  // when last, counted in panels painted
   };
 
-  const QImage& picture(const Look& look, const QStyleOptionButton& option, const DrawPanel& draw);
+  // The picture of `look`, drawn by `draw` if seen before; null for a look seen the first time.
+  const QImage* picture(const Look& look, const QStyleOptionButton& option, const DrawPanel& draw);
+  bool seenOnce(const Look& look);
+  // Makes room for one more look, where `looks` holds kKept.
+  template <typename Map>
+  static void forgetLeastLately(Map& looks);
+  static quint64 drawnAt(const Panel& panel) { return panel.drawn; }
+  static quint64 drawnAt(quint64 seen) { return seen; }
 
   std::map<Look, Panel> panels_;
+  std::map<Look, quint64> seen_;  // looks painted once, not kept, and when
   quint64 paints_ = 0;
 };
 
