@@ -69,7 +69,10 @@ void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   QRectF room = rect;
   if (const auto device = DevicePixels::of(*painter)) {
     room = device->map(room);
-    painter->setFont(scaled(painter->font(), device->scale(), *painter->device()));
+    // A font set anew costs the paint of a box's seconds half its time, even at its own size.
+    if (device->scale() != 1) {
+      painter->setFont(scaled(painter->font(), device->scale(), *painter->device()));
+    }
     device->drawIn(*painter);
   }
   const QPointF origin =
