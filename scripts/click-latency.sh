@@ -41,14 +41,8 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_
   -u QT_FONT_DPI -u QT_AUTO_SCREEN_SCALE_FACTOR XDG_RUNTIME_DIR="$work" \
   build/game/tovask 2>"$work/game.log" &
 game_pid=$!
-window=
-for _ in $(seq 500); do
-  window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared: $(head -n 1 "$work/game.log")"
-  sleep 0.02
-done
-[ -n "$window" ] || fail "no window called Form1 appeared within 10 s"
+window=$(game_window "$game_pid")
+[ -n "$window" ] || fail "no window called Form1 appeared: $(head -n 1 "$work/game.log")"
 
 # Their processor time is the measurement's own; what else runs meanwhile, the tool reports.
 "$work/click-latency" "$window" "$pairs" "$xvfb_pid" "$wm_pid" "$game_pid"

@@ -85,6 +85,19 @@ start_desktop() {
   [ -e "$dir/wm-ready" ] || fail "openbox did not start"
 }
 
+# game_window PID: the id of the game's window, called Form1, once it exists; nothing when the game
+# PID ends first or no such window appears within 20 s.
+game_window() {
+  local window=
+  for _ in $(seq 1000); do
+    window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
+    [ -n "$window" ] && break
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.02
+  done
+  echo "$window"
+}
+
 stop_desktop() {
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null

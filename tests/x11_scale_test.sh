@@ -30,17 +30,12 @@ lsan="suppressions=$work/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_O
 
 # capture SCALE OUT: the game's maximized window at SCALE, once it shows the backs at its size.
 capture() {
-  local scale=$1 out=$2 window= shown
+  local scale=$1 out=$2 window shown
   env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
     -u QT_AUTO_SCREEN_SCALE_FACTOR QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work" \
     LSAN_OPTIONS="$lsan" "$program" 2>"$work/game.log" &
   game_pid=$!
-  for _ in $(seq 1000); do
-    window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.02
-  done
+  window=$(game_window "$game_pid")
   [ -n "$window" ] || { cat "$work/game.log" >&2; fail "no window called Form1 appeared at scale $scale"; }
   for _ in $(seq 200); do
     xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT && break

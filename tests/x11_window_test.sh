@@ -10,6 +10,9 @@
 #   x11_window_test.sh TOVASK
 set -euo pipefail
 program=$1
+# Finds the game's window; the test's own fail, below, goes on to the next check.
+SCRIPT_NAME=x11_window_test.sh
+. "$(dirname "$0")/../scripts/setup.sh"
 # Reads a capture of the window: where the backs lie, and where the zoom puts them.
 backs_extent=(/usr/bin/python3 "$(dirname "$0")/backs_extent.py")
 
@@ -70,13 +73,7 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_
   -u QT_FONT_DPI -u QT_AUTO_SCREEN_SCALE_FACTOR XDG_RUNTIME_DIR="$work" LSAN_OPTIONS="$lsan" \
   "$program" 2>"$work/game.log" &
 game_pid=$!
-window=
-for _ in $(seq 1000); do
-  window=$(xwininfo -name Form1 2>/dev/null | awk '/Window id:/ { print $4 }') || true
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.02
-done
+window=$(game_window "$game_pid")
 [ -n "$window" ] || { cat "$work/game.log" >&2; echo "FAIL: no window called Form1 appeared" >&2; exit 1; }
 echo "window $window on $DISPLAY"
 
