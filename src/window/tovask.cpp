@@ -10,7 +10,6 @@
 #include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
-#include "fonts.h"
 #include "game_end_reason.h"
 #include "play.h"
 #include "to_qt.h"

@@ -16,7 +16,7 @@
 #include <ostream>
 
 #include "button_panels.h"
-#include "text_style.h"
+#include "design_style.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class ButtonPanelTest : public ::testing::TestWithParam<PanelRow> {};
 TEST_P(ButtonPanelTest, PanelFromThePictureIsTheBaseStylesOwn) {
   const PanelRow& row = GetParam();
   const qreal ratio = row.pixelRatio > 0 ? row.pixelRatio : qApp->devicePixelRatio();
-  window::TextStyle style(baseStyle(row.baseStyle));
+  window::DesignStyle style(baseStyle(row.baseStyle));
   QStyleOptionButton option;
   option.rect = QRect(7, 5, 133, 41);
   option.palette = style.standardPalette();

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "fonts.h"
+#include "to_qt.h"
 #include "window_fixture.h"
 
 namespace {

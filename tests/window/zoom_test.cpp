@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "to_qt.h"
 #include "window_fixture.h"
 
 namespace {

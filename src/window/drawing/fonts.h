@@ -25,9 +25,6 @@ void installFontStandIns();
 // first text is drawn.
 void setUpFontEngine();
 
-// The design's family at the size and weight of `font`, without italic, underline or strike-out.
-QFont designFont(FontDesign font);
-
 // `font`, made smaller only where `text` would not fit `room`: no wider than the room, and its ink
 // no taller. The design's boxes are tight, and a desktop set to more dots per inch than the
 // design's 96 draws its points larger.

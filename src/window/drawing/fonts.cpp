@@ -36,19 +36,6 @@ void setUpFontEngine() {
   setUnlessSet("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
-QFont designFont(FontDesign design) {
-  QFont font(toQString(kWindow.fontFamily));
-  font.setPointSizeF(design.points);
-  font.setBold(design.bold);
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
-  // The stand-in draws every character of the window's texts: looking for other fonts to draw
-  // missing ones would only cost the start-up its longest wait on the font configuration.
-  font.setStyleStrategy(QFont::NoFontMerging);
-  return font;
-}
-
 namespace {
 
 // How much `text` in `font` must shrink so that its ink, with a pixel to spare for the edges that

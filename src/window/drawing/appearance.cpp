@@ -5,15 +5,15 @@
 
 #include <QPixmapCache>
 
+#include "design_style.h"
 #include "fonts.h"
-#include "text_style.h"
 
 namespace window {
 
 void installAppearance() {
   installFontStandIns();
   setUpFontEngine();
-  installTextStyle();
+  installDesignStyle();
   // Qt's styles keep a picture of each button's panel they draw, at each size, in Qt's cache of
   // pictures: a window dragged through many sizes fills all its 10 MB, and Qt 6.4 keeps the name
   // of every picture the cache lets go, some hundred bytes for each size, for as long as the

@@ -9,18 +9,18 @@
 
 namespace window {
 
-// The application's style, which places the window's one-line texts so that they stay inside the
-// design's tight boxes at every zoom, and look the same at every scale factor:
+// The style the design is drawn in, over Qt's style: it places the window's one-line texts so
+// that they stay inside the design's tight boxes at every zoom, and look the same at every scale
+// factor, and it copies the buttons' panels it has drawn:
 // - a text centred in its box is centred by its ink, not by its advance and line height, which
 //   in the Japanese Gothic the design uses reach past the glyphs on one side;
 // - the text is drawn by Qt in the font at its size in the device's pixels, on a painter that
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
-//   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick.
-//
-// Under a base style whose buttons do not fade from one look to the next, Qt's own Fusion and
-// Windows, it keeps pictures of the buttons' panels (see ButtonPanels); under others, Breeze or
-// Kvantum, the base style draws each panel, as it does everything else.
-class TextStyle : public QProxyStyle {
+//   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick;
+// - under a base style whose buttons do not fade from one look to the next, Qt's own Fusion and
+//   Windows, it keeps pictures of the buttons' panels (see ButtonPanels); under others, Breeze
+//   or Kvantum, the base style draws each panel, as it does everything else.
+class DesignStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
@@ -39,8 +39,8 @@ class TextStyle : public QProxyStyle {
   mutable ButtonPanels panels_;
 };
 
-// Makes TextStyle the application's style. Call it once the application exists and before the
+// Makes DesignStyle the application's style. Call it once the application exists and before the
 // window is built.
-void installTextStyle();
+void installDesignStyle();
 
 }  // namespace window

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fonts.h"
+#include "to_qt.h"
 
 namespace window {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text_style.h"
+#include "design_style.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -50,9 +50,9 @@ void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBru
 
 }  // namespace
 
-void TextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
-                             const QPalette& palette, bool enabled, const QString& text,
-                             QPalette::ColorRole textRole) const {
+void DesignStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                               const QPalette& palette, bool enabled, const QString& text,
+                               QPalette::ColorRole textRole) const {
   const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&')) &&
                        !(flags & Qt::TextWordWrap);
   const bool dithered = !enabled && proxy()->styleHint(SH_DitherDisabledText);
@@ -96,8 +96,8 @@ bool panelsKeepStill(const QStyle& style) {
 
 }  // namespace
 
-void TextStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   if (element != PE_PanelButtonCommand || !button || !panelsKeepStill(*baseStyle())) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -108,8 +108,8 @@ void TextStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
   });
 }
 
-void installTextStyle() {
-  QApplication::setStyle(new TextStyle);
+void installDesignStyle() {
+  QApplication::setStyle(new DesignStyle);
 }
 
 }  // namespace window
