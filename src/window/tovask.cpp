@@ -87,14 +87,14 @@ void tovask::nameForScreenReaders() {
   new window::GameEndReason(widgets_.command3, widgets_.label4);
 }
 
-// The tab chain runs through the three buttons and then the card grid, and the window opens with
-// the focus on the first button.
+// The tab chain runs through the three buttons and then the card grid. The window opens with the
+// focus on the first button: Qt gives a window that has none, once it is active, to the first
+// stop of its chain, which is 混ぜ合わせ, the first control made that takes the focus.
 void tovask::setUpKeyboard() {
   cardGrid_ = new window::CardGridFocus(label1_, label2_, state_.gridCols, state_.gridRows, this);
   setTabOrder(&widgets_.command1, &widgets_.command2);
   setTabOrder(&widgets_.command2, &widgets_.command3);
   setTabOrder(&widgets_.command3, cardGrid_);
-  widgets_.command1.setFocus();
 }
 
 // The window opens maximized, but restored, its design's size would cut off most of the game.

@@ -36,8 +36,12 @@ class KeyboardTest : public WindowTest {
 };
 
 TEST_F(KeyboardTest, WindowOpensWithTheFocusOnTheDealButton) {
-  // The first tab stop, Command1, has the focus as soon as the window is shown.
+  // The first tab stop, Command1, has the focus as soon as the window is shown: a keyboard
+  // player's first Space, typed at the window as the window system delivers keys, deals.
   EXPECT_EQ(focused(), "Command1");
+  QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_TRUE(timer()->isActive()) << "the countdown runs";
 }
 
 TEST_F(KeyboardTest, TabSkipsDisabledButtonsAndWrapsRound) {
