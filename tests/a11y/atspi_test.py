@@ -119,6 +119,12 @@ class Events:
                     return source
         return None
 
+    def card_focus_count(self):
+        """How many times a card gained the focus."""
+        return sum(1 for event_type, source, detail1, _ in self.seen
+                   if event_type == "object:state-changed:focused" and detail1 == 1
+                   and source.getRole() == pyatspi.ROLE_LIST_ITEM)
+
     def texts(self):
         """What the events say: their string data, and the names of the objects they carry."""
         for _, source, _, data in self.seen:
@@ -245,6 +251,10 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertEqual(turned, self.cell(2))
         self.assertIn(pyatspi.STATE_FOCUSED, states(turned))
         self.assert_no_hidden_number(face_up=(2,))
+        # The back hid and the face showed, each a change the grid's accessibility hears of: the
+        # card is announced once for both, not once for each.
+        pump(0.5)
+        self.assertEqual(self.events.card_focus_count(), 1, "the turned card gained the focus once")
 
     def test_4_second_turn_locks_the_backs_and_the_judgement_unlocks_them(self):
         # With two cards turned every back reads as disabled, and an event says so; after 判定
@@ -279,6 +289,8 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertEqual(cell.name, "10番のカード、裏向き")
         action = cell.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ["Press"])
+        # The key that presses the card, as a reader may say it with the action.
+        self.assertEqual(action.getKeyBinding(0), "Space")
         action.doAction(0)
         poll(lambda: FACE_UP.match(self.cell(10).name), "card 10 face up after its press")
         self.assertEqual(FACE_UP.match(self.cell(10).name).group(1), "10")
