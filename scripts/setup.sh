@@ -98,8 +98,9 @@ game_window() {
   echo "$window"
 }
 
+# Ends what start_desktop started, once; a process that has ended already is no fault.
 stop_desktop() {
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  return 0
+  if [ -n "${wm_pid:-}" ]; then kill "$wm_pid" 2>/dev/null || true; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wm_pid= xvfb_pid=
 }

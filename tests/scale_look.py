@@ -11,19 +11,18 @@ Finds the grid of backs in each capture, and from it the zoom in device pixels a
 control lies. Prints, for each bold caption, its mean stroke width in device pixels in both (twice
 its ink over the length of its edges) and their ratio; and the widths of the black lines across
 and down the card grid, and across and down the box of the seconds, in both. Exits 0 when every
-ratio lies within 10 % of 1 and every line is as wide as at 1, 1 when not, 2 when a capture shows
-no backs. Only the standard library: it runs on the system's Python.
+ratio lies within 10 % of 1 and every line is found and as wide as at 1, 1 when not, 2 when a
+capture shows no backs. Only the standard library: it runs on the system's Python.
 """
 
 import sys
 
 from backs_extent import backs_in
+from game_zoom import (BACK_TWIPS, GRID_COLUMNS, GRID_LEFT, GRID_ROWS, GRID_TOP, TWIPS_PER_PIXEL,
+                       nearest)
 from xwd_capture import Capture
 
-TWIPS_PER_PIXEL = 15
-GRID_LEFT, GRID_TOP = 975, 1000  # the back of 1's top-left corner, in twips
-GRID_WIDTH = 9750  # ten backs of 975 twips
-CARD = 975
+GRID_WIDTH = BACK_TWIPS * GRID_COLUMNS
 TOLERANCE = 0.10
 
 # The bold captions: their rectangle in twips, their background and text colours, and the channel
@@ -36,6 +35,10 @@ CAPTIONS = [
 ]
 SECONDS_BOX = (6960, 7560, 1095, 495)
 BLACK = (0, 0, 0)
+# The lines each scan crosses: the grid's outer lines and those where two cards meet, and a box's
+# two sides.
+LINES_CROSSED = {"across the grid": GRID_COLUMNS + 1, "down the grid": GRID_ROWS + 1,
+                 "across the box": 2, "down the box": 2}
 
 
 class Layout:
@@ -48,16 +51,16 @@ class Layout:
         left, top, right, _ = backs
         # The backs' colour lies inside the grid's outer lines, one zoomed design pixel each.
         zoom = (right - left + 1) / (GRID_WIDTH / TWIPS_PER_PIXEL)
-        line = max(1, round(zoom))
+        line = max(1, nearest(zoom))
         self.zoom = (right - left + 1 + 2 * line) / (GRID_WIDTH / TWIPS_PER_PIXEL)
-        self.line = max(1, round(self.zoom))
+        self.line = max(1, nearest(self.zoom))
         self.left, self.top = left - line, top - line
 
     def x(self, twips):
-        return round(self.left + (twips - GRID_LEFT) * self.zoom / TWIPS_PER_PIXEL)
+        return nearest(self.left + (twips - GRID_LEFT) * self.zoom / TWIPS_PER_PIXEL)
 
     def y(self, twips):
-        return round(self.top + (twips - GRID_TOP) * self.zoom / TWIPS_PER_PIXEL)
+        return nearest(self.top + (twips - GRID_TOP) * self.zoom / TWIPS_PER_PIXEL)
 
     def inside(self, rect):
         """The pixels of a rectangle in twips, clear of any border and its neighbours' lines."""
@@ -99,8 +102,8 @@ def lines(capture, layout):
     across and down the box of the seconds."""
     reach = 3 * layout.line + 3
     grid_left, grid_right = layout.x(GRID_LEFT), layout.x(GRID_LEFT + GRID_WIDTH)
-    grid_top, grid_bottom = layout.y(GRID_TOP), layout.y(GRID_TOP + 5 * CARD)
-    row, column = layout.y(GRID_TOP + CARD // 2), layout.x(GRID_LEFT + CARD // 2)
+    grid_top, grid_bottom = layout.y(GRID_TOP), layout.y(GRID_TOP + GRID_ROWS * BACK_TWIPS)
+    row, column = layout.y(GRID_TOP + BACK_TWIPS // 2), layout.x(GRID_LEFT + BACK_TWIPS // 2)
     box_left, box_top, box_width, box_height = SECONDS_BOX
     box = (layout.x(box_left), layout.y(box_top), layout.x(box_left + box_width),
            layout.y(box_top + box_height))
@@ -137,7 +140,7 @@ def main(at_one_path, at_scale_path, label):
               f"{'  OFF' if bad else ''}")
     lines_at_one, lines_at_scale = lines(at_one, layouts[0]), lines(at_scale, layouts[1])
     for where, widths in lines_at_one.items():
-        bad = lines_at_scale[where] != widths
+        bad = lines_at_scale[where] != widths or len(widths) != LINES_CROSSED[where]
         failed |= bad
         print(f"  lines {where}: {widths} and {lines_at_scale[where]}{'  OFF' if bad else ''}")
     return 1 if failed else 0

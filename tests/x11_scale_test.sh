@@ -17,7 +17,7 @@ SCRIPT_NAME=x11_scale_test.sh
 work=$(mktemp -d)
 game_pid=
 cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
   stop_desktop
   rm -rf "$work"
 }
@@ -52,7 +52,7 @@ capture() {
     cp "$out" "$out.before" 2>/dev/null || true
     sleep 0.2
   done
-  kill -TERM "$game_pid"
+  kill -TERM "$game_pid" 2>/dev/null || true
   wait "$game_pid" || true
   game_pid=
 }

@@ -16,8 +16,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,13 +56,12 @@ void settle() {
   while (wait.elapsed() < 5) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Lets the application run, the window kept at one size, for `seconds`.
+// Lets the application run, the window kept at one size, for `seconds`, waiting for its events
+// as a player's idle window does.
 void keepStill(int seconds) {
-  QElapsedTimer wait;
-  wait.start();
-  while (wait.elapsed() < seconds * 1000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-  }
+  QEventLoop still;
+  QTimer::singleShot(std::chrono::seconds(seconds), &still, &QEventLoop::quit);
+  still.exec();
 }
 
 // Long enough for Qt's font cache to have let go of every font no window shows.

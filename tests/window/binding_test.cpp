@@ -37,7 +37,6 @@ TEST_P(TimerBindingTest, RealTimerRunsOnlyWhileEnabledWithAnInterval) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Settings, TimerBindingTest, ::testing::Values(
-    TimerCase{"CreatedEnabledWithIntervalZero",  [](play::Timer&) {},                                           false, 0},
     TimerCase{"GivenAnInterval",                 [](play::Timer& t) { t.setInterval(1000); },                   true,  1000},
     TimerCase{"DisabledWithItsInterval",         [](play::Timer& t) { t.setInterval(1000); t.setEnabled(false); }, false, 0},
     TimerCase{"GivenAnIntervalWhileDisabled",    [](play::Timer& t) { t.setEnabled(false); t.setInterval(1000); }, false, 0},

@@ -73,8 +73,8 @@ TEST_P(CentredTextTest, InkIsCentredInTheBox) {
   // Centred by advance and line height, the Gothic's glyphs would lean to one side: a 1 leaves a
   // wide blank on its left, and the line reaches far below the kana.
   const Placement& row = GetParam();
-  const QRect box(QPoint(40, 20) / row.scale, QSize(400, 160) / row.scale);
-  const QRect onDevice(QPoint(40, 20), QSize(400, 160));
+  const QRect box(QPoint(60, 30) / row.scale, QSize(420, 180) / row.scale);
+  const QRect onDevice(QPoint(60, 30), QSize(420, 180));
   const QRect found =
       ink(drawn(row.base, row.scale, QString::fromUtf8(row.text), box, Qt::AlignCenter, true));
   ASSERT_FALSE(found.isEmpty());
@@ -102,7 +102,7 @@ TEST_P(EtchedTextTest, LightCopyLiesOneDevicePixelDownAndRight) {
   // the right, at scale factor 2 as at 1. The disabled text itself is drawn transparent here, so
   // that all of the copy shows.
   const double scale = GetParam();
-  const QRect box(QPoint(40, 20) / scale, QSize(400, 160) / scale);
+  const QRect box(QPoint(60, 30) / scale, QSize(420, 180) / scale);
   const QString text = QStringLiteral("判定");
   const QRect copy = ink(drawn("Windows", scale, text, box, Qt::AlignCenter, false));
   const QRect enabled = ink(drawn("Windows", scale, text, box, Qt::AlignCenter, true));

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Widget tests run headless: the offscreen platform is chosen here, before Qt starts. ctest runs
-// them a second time with QT_SCALE_FACTOR=2 in the environment, as a high-DPI desktop has it.
+// some of them again with QT_SCALE_FACTOR at 2 and at 1.25 in the environment, as high-DPI
+// desktops have it.
 #include <gtest/gtest.h>
 
 #include <QApplication>

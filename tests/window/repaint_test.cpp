@@ -119,13 +119,14 @@ std::string described(const QRect& rect) {
 
 // Qt draws glyphs of 64 device pixels and more as outlines, placed anew at each paint, to a
 // fraction of a pixel that depends on the glyphs the font engine loaded last: a text drawn at two
-// moments may differ at the edges of its glyphs by some levels more than a slight move explains,
-// a dozen at most. A stale control differs by far more: its old text, its old colour, a ring left
-// behind.
+// moments may differ at the edges of its glyphs, by less than 50 levels, and by a dozen more than
+// a slight move explains. A stale control differs by far more: its old text, its old colour, a
+// ring left behind, a line a pixel off.
 constexpr int kOutlineJitter = 24;
+constexpr int kLargestOutlineDifference = 96;
 
 // Whether each channel of `a` at `at` lies within those of `b` around it, a pixel each way, give
-// or take kOutlineJitter.
+// or take kOutlineJitter, and differs from `b` at `at` by no more than kLargestOutlineDifference.
 bool withinNeighbours(const QImage& a, const QImage& b, QPoint at) {
   const QRgb pixel = a.pixel(at);
   int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
@@ -139,9 +140,12 @@ bool withinNeighbours(const QImage& a, const QImage& b, QPoint at) {
       }
     }
   }
+  const QRgb there = b.pixel(at);
   const int own[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+  const int same[3] = {qRed(there), qGreen(there), qBlue(there)};
   for (int c = 0; c < 3; ++c) {
     if (own[c] < low[c] - kOutlineJitter || own[c] > high[c] + kOutlineJitter) return false;
+    if (std::abs(own[c] - same[c]) > kLargestOutlineDifference) return false;
   }
   return true;
 }

@@ -5,10 +5,11 @@
 
 namespace window {
 
-// How the whole application draws the design: the font that stands in for the design's, and the
-// style that keeps every text inside its box and bold at every size. The widgets fit their texts
-// by both, so every program that shows the window, the tests and tools among them, installs them
-// together. Call it once the application exists and before the window is built.
+// How the whole application draws the design: the font that stands in for the design's, drawn as
+// bold at every size, the style that places every text inside its box, and Qt's cache of
+// pictures. The widgets fit their texts by them, so every program that shows the window, the tests
+// and tools among them, installs them together. Call it once the application exists and before
+// the window is built.
 void installAppearance();
 
 }  // namespace window

@@ -17,16 +17,16 @@ namespace window {
 // shown is copied, as Qt's styles copy it from Qt's cache of pictures when that has room: drawn
 // anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. A look
 // is kept from its second paint on. Each picture is drawn at the painter's device pixels and
-// copied to the panel's top-left corner, as Qt's styles do. It keeps the looks that the window's
-// three buttons take in a game, enabled or not, with the focus, pressed or under the mouse, and
-// the message box's; the least lately drawn goes first.
+// copied to the panel's top-left corner, as Qt's styles do. It keeps enough looks for the window's
+// three buttons in a game, enabled or not, with the focus, pressed or under the mouse, and for the
+// message box's; the least lately drawn goes first, and a look it let go is drawn again.
 class ButtonPanels {
  public:
   static constexpr int kKept = 12;
 
   using DrawPanel = std::function<void(QPainter&, const QStyleOptionButton&)>;
   // The panel of `option` on `painter`, copied from its picture, which `draw` draws unless kept.
-  // Where the painter turns, shears or stretches, `draw` draws the panel on it, as Qt's styles do.
+  // Where the painter turns or shears, `draw` draws the panel on it, as Qt's styles do.
   void paint(QPainter& painter, const QStyleOptionButton& option, const DrawPanel& draw);
 
   int count() const { return static_cast<int>(panels_.size()); }

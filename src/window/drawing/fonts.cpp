@@ -27,11 +27,10 @@ void setUnlessSet(const char* name, const char* value) {
 
 }  // namespace
 
-// Qt 6.4's FreeType engine makes up a bold only for fonts under 64 pixels unless told otherwise,
-// and judges them by their size before the scale factor. Qt's painters draw glyphs of 64 pixels
-// and more as outlines, each time anew, unless told otherwise: slower than copying them from its
-// cache of glyphs, and not the same to the pixel at each paint, so that a repaint of part of a text
-// could show a seam. Up to 256 pixels a glyph fits the engine's cache, which holds no larger.
+// Qt 6.4's FreeType engine makes up a bold only for fonts under 64 pixels unless told otherwise:
+// a card number at a 4K screen's zoom would lose its bold. Qt's own setting for the size of the
+// glyphs it keeps, QT_MAX_CACHED_GLYPH_SIZE, is no help for the larger ones: raised, Qt 6.4's
+// painter asks that engine for glyphs it will not draw over 64 pixels, and draws nothing.
 void setUpFontEngine() {
   setUnlessSet("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }

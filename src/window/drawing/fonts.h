@@ -19,10 +19,8 @@ inline constexpr const char* kFontStandIns[] = {
 // application. Call it once the application exists and before the window is built.
 void installFontStandIns();
 
-// Sets the font engine up for the window's large texts, where the player has not set it up
-// otherwise: it makes up the bold that the stand-in lacks at every size, and keeps the glyphs it
-// draws up to the size of a 4K screen's card numbers, and somewhat beyond. Call it before the
-// first text is drawn.
+// Has the font engine make up the bold that the stand-in lacks at every size of font, where the
+// player has not set it otherwise. Call it before the first text is drawn.
 void setUpFontEngine();
 
 // `font`, made smaller only where `text` would not fit `room`: no wider than the room, and its ink

@@ -4,8 +4,6 @@
 #include "frame.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 
 #include "device_pixels.h"
 
@@ -22,18 +20,18 @@ void fillBand(QPainter& painter, const QRect& rect, int width, const QColor& col
 
 }  // namespace
 
-void drawFrame(QPainter& painter, const QRect& rect, double zoom,
+void drawFrame(QPainter& painter, const QRect& rect, const Zoom& zoom,
                std::initializer_list<FrameBand> bands) {
   painter.save();
   QRect band = rect;
-  double pixels = zoom;
+  double devicePixels = 1;
   if (const auto device = DevicePixels::of(painter)) {
     band = device->snapped(rect);
-    pixels *= device->scale();
+    devicePixels = device->scale();
     device->drawIn(painter);
   }
   for (const FrameBand& each : bands) {
-    const int width = std::max(1, static_cast<int>(std::lround(each.designPixels * pixels)));
+    const int width = zoom.lineWidth(each.designPixels, devicePixels);
     fillBand(painter, band, width, each.colour);
     band.adjust(width, width, -width, -width);
   }

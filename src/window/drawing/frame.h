@@ -7,6 +7,8 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "zoom.h"
+
 class QPainter;
 
 namespace window {
@@ -18,11 +20,11 @@ struct FrameBand {
 };
 
 // A frame just inside `rect`, its bands from the edge inwards, each filled as four strips rather
-// than stroked, and each as wide as the design's line at `zoom`, in whole pixels, never thinner
-// than one. Where the painter maps onto the device by one scale, as it paints a widget, the bands
-// lie on the device's own pixels, as wide as at a scale factor of 1 for the same size in device
-// pixels, and frames that touch meet as one even line.
-void drawFrame(QPainter& painter, const QRect& rect, double zoom,
+// than stroked, and each as wide as the design's line at `zoom` (Zoom::lineWidth). Where the
+// painter maps onto the device by one scale, as it paints a widget, the bands lie on the device's
+// own pixels, as wide as at a scale factor of 1 for the same size in device pixels, and frames that
+// touch meet as one even line.
+void drawFrame(QPainter& painter, const QRect& rect, const Zoom& zoom,
                std::initializer_list<FrameBand> bands);
 
 }  // namespace window

@@ -17,7 +17,7 @@ namespace {
 // window's cyan alike. Each is this wide at the design's size.
 constexpr int kRingDesignPixels = 2;
 
-void drawFocusRing(QPainter& painter, const QRect& card, double zoom) {
+void drawFocusRing(QPainter& painter, const QRect& card, const Zoom& zoom) {
   drawFrame(painter, card, zoom, {{kRingDesignPixels, Qt::black}, {kRingDesignPixels, Qt::yellow}});
 }
 
@@ -43,7 +43,7 @@ void CardGridFocus::coverCards() {
 }
 
 void CardGridFocus::setZoom(const Zoom& zoom) {
-  zoom_ = zoom.factor();
+  zoom_ = zoom;
   coverCards();
   update();
 }

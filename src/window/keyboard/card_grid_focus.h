@@ -62,9 +62,9 @@ class CardGridFocus : public QWidget {
   DesignLabelArray& faces_;
   DesignLabelArray& backs_;
   int columns_, rows_;
-  int column_ = 1;   // 1..columns_
-  int row_ = 0;      // 0..rows_-1
-  double zoom_ = 1;  // the ring's width follows it
+  int column_ = 1;  // 1..columns_
+  int row_ = 0;     // 0..rows_-1
+  Zoom zoom_;       // the ring's width follows it
   // A button pressed with the mouse hands the focus on to the grid once it is disabled; a mouse
   // player then sees the cards as designed, without a mark.
   bool keyboardInUse_ = false;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <cmath>
 
 #include "frame.h"
 #include "look.h"
@@ -63,6 +64,13 @@ void DesignLabel::drawAtZoom() {
   textFit_.apply(*this, zoom_, text(), textRoom());
 }
 
+int DesignLabel::borderWidth() const {
+  if (!border_) return 0;
+  const double devicePixels = devicePixelRatioF();
+  return static_cast<int>(
+      std::ceil(zoom_.lineWidth(kBorderDesignPixels, devicePixels) / devicePixels));
+}
+
 void DesignLabel::showText(const QString& text) {
   setText(text);
   textFit_.apply(*this, zoom_, text, textRoom());
@@ -111,7 +119,7 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!border_) return;
   QPainter painter(this);
-  window::drawFrame(painter, rect(), zoom_.factor(), {{kBorderDesignPixels, Qt::black}});
+  window::drawFrame(painter, rect(), zoom_, {{kBorderDesignPixels, Qt::black}});
 }
 
 void DesignLabel::mousePressEvent(QMouseEvent* event) {

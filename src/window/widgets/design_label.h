@@ -58,7 +58,9 @@ class DesignLabel : public QLabel {
   void placeInPixels();
   // The design's single-line border is one pixel wide at its size.
   static constexpr int kBorderDesignPixels = 1;
-  int borderWidth() const { return border_ ? zoom_.lineWidth(kBorderDesignPixels) : 0; }
+  // How far the text keeps from the edges: clear of the border's band, which takes whole device
+  // pixels, in whole pixels of the label's own.
+  int borderWidth() const;
   // Border, place and font at the zoom.
   void drawAtZoom();
   // Whether the label is drawn the same enabled and disabled, as a card back is.
