@@ -38,7 +38,7 @@ class Zoom {
   QFont font(FontDesign design) const;
   // A line `designPixels` wide at the design's size, in whole pixels of a device of
   // `devicePixels` to one of the window's, never thinner than one.
-  int lineWidth(int designPixels, double devicePixels = 1) const;
+  int lineWidth(int designPixels, double devicePixels) const;
 
   bool operator==(const Zoom& other) const {
     return factor_ == other.factor_ && origin_ == other.origin_;
