@@ -54,7 +54,7 @@ GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # compositor for the Wayland process test; reuse to check that every file names its licence.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
   xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston
-  reuse)
+  sway grim reuse)
 # What building the Debian package needs (its Build-Depends, and the tools that build and check it).
 PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev lintian)
 
