@@ -4,15 +4,25 @@
 
 # Sets up what the tests need, builds the game with its tests and runs every test: once in a plain
 # build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+#   ./test.sh [--plain]     --plain: the plain build's pass alone
 set -euo pipefail
 cd "$(dirname "$0")"
 SCRIPT_NAME=test.sh
 . scripts/setup.sh
 
+plain_only=0
+for option in "$@"; do
+  case $option in
+    --plain) plain_only=1 ;;
+    *) fail "unknown option $option: the one option is --plain, the plain build's pass alone" ;;
+  esac
+done
+
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 configure_and_build build/tests all -DTOVASK_BUILD_TESTS=ON
 (cd build/tests && ctest --output-on-failure) || fail "tests failed (see above)"
+[ "$plain_only" -eq 0 ] || exit 0
 
 # Any sanitizer report ends the test that made it, and so fails the run.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
