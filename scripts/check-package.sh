@@ -14,31 +14,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SCRIPT_NAME=check-package.sh
 . scripts/setup.sh
+. scripts/debian-root.sh
 
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root: run it as root"
 ensure_packages debootstrap desktop-file-utils dpkg-dev
 
 deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb}
 [ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
-# The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
-apt_mirror() {
-  local file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    if [ -f "$file" ]; then grep -v '^[[:space:]]*#' "$file" || true; fi
-  done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
-}
-mirror=${MIRROR:-$(apt_mirror || true)}
-[ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
 
 root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)
 chmod 755 "$root" # a player must reach it too
 work=$(mktemp -d)
-# Nothing here needs /proc in the root, so nothing is mounted there and removing it is enough.
+# Nothing here needs /proc in the root, so nothing is mounted there.
 game=
-# --one-file-system: should an interrupted debootstrap leave /proc or /dev mounted in the root,
-# what is mounted there stays untouched.
-trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; rm -rf --one-file-system "$root" "$work"' EXIT
+trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; remove_root "$root"; rm -rf "$work"' EXIT
 
 step() { echo "== $*"; }
 failed=0
@@ -48,11 +38,6 @@ check() {
   if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failed=1; fi
 }
 
-# Runs a command in the root as root, with a clean environment.
-in_root() {
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
 # Runs a login shell command in the root as a player would: not root, with the PATH that
 # /etc/profile gives every user.
 player=(chroot "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups
@@ -67,24 +52,23 @@ list_files() {
     -o -path ./var/log \) -prune -o ! -type d -printf '/%P\n' | sort)
 }
 
-step "debootstrap --variant=minbase bookworm $root $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  fail "debootstrap failed: $(tail -n 3 "$work/debootstrap.log")"
+step "debootstrap --variant=minbase bookworm $root"
+make_root bookworm "$root"
 cp "$deb" "$root/tmp/"
-in_root apt-get update -qq
+in_root "$root" apt-get update -qq
 list_files >"$work/before"
 echo "$(wc -l <"$work/before") files in the fresh root"
 
 step "apt-get install ./$(basename "$deb")"
-in_root apt-get install -y "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+in_root "$root" apt-get install -y "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; fail "apt-get could not install the package"; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
 grep -E '^(Adding|Creating|Created|Setting up dbus)' "$work/install.log" || true
-check "tovask is installed" test "$(in_root dpkg-query -W -f='${db:Status-Status}' tovask)" = installed
-check "apt finds every dependency met" in_root apt-get check -qq
-check "the Wayland plugin came with it (Recommends)" in_root dpkg-query -W qt6-wayland
-check "the font came with it" in_root dpkg-query -W fonts-ipafont-gothic
-in_root dpkg -L tovask | sort >"$work/package-files"
+check "tovask is installed" test "$(in_root "$root" dpkg-query -W -f='${db:Status-Status}' tovask)" = installed
+check "apt finds every dependency met" in_root "$root" apt-get check -qq
+check "the Wayland plugin came with it (Recommends)" in_root "$root" dpkg-query -W qt6-wayland
+check "the font came with it" in_root "$root" dpkg-query -W fonts-ipafont-gothic
+in_root "$root" dpkg -L tovask | sort >"$work/package-files"
 
 step "a player's PATH finds the game"
 found=$(as_player 'command -v tovask' || true)
@@ -133,7 +117,7 @@ check "with no X server it says one line and exits with 1" \
 
 step "apt-get remove tovask"
 list_files >"$work/installed"
-in_root apt-get remove -y tovask >"$work/remove.log" 2>&1 ||
+in_root "$root" apt-get remove -y tovask >"$work/remove.log" 2>&1 ||
   { cat "$work/remove.log"; fail "apt-get could not remove the package"; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/remove.log"
 list_files >"$work/removed"
@@ -150,11 +134,11 @@ check "no file came" test -z "$(comm -13 "$work/installed" "$work/removed")"
 # apt knew the package only from its file, so the purge goes through dpkg; the dependencies that
 # came with it go with apt's autoremove.
 step "dpkg --purge tovask; apt-get autoremove --purge"
-in_root dpkg --purge tovask
-in_root apt-get autoremove -y --purge >"$work/purge.log" 2>&1 ||
+in_root "$root" dpkg --purge tovask
+in_root "$root" apt-get autoremove -y --purge >"$work/purge.log" 2>&1 ||
   { cat "$work/purge.log"; fail "apt-get could not remove the dependencies"; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/purge.log"
-state=$(in_root dpkg-query -W -f='${db:Status-Status}' tovask 2>/dev/null || true)
+state=$(in_root "$root" dpkg-query -W -f='${db:Status-Status}' tovask 2>/dev/null || true)
 echo "dpkg's state of tovask: ${state:-unknown to dpkg}"
 check "dpkg keeps nothing of tovask" test -z "$state" -o "$state" = not-installed
 list_files >"$work/after"
