@@ -32,6 +32,9 @@ make_root() {
   # Nothing started by a package's set-up belongs to this machine: services stay down.
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod 755 "$root/usr/sbin/policy-rc.d"
+  # A root that a crash would leave half written is removed anyway: dpkg need not wait for every
+  # file it unpacks to reach the disk.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tovask-scratch-root"
 }
 
 # The mount points in the root, deepest first.
