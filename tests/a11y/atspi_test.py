@@ -218,7 +218,7 @@ class GameSeenThroughAtSpi(unittest.TestCase):
             pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL)], "a table, whose rows Orca reads whole")
         table = self.grid.queryTable()
         self.assertEqual((table.nRows, table.nColumns), (5, 10))
-        self.assertEqual(self.grid.childCount, 50)
+        self.assertEqual(self.grid.childCount, 51, "the cards, then the ring's layer")
         for position in range(1, 51):
             cell = self.cell(position)
             self.assertEqual(cell.getRole(), pyatspi.ROLE_LIST_ITEM)
@@ -229,6 +229,22 @@ class GameSeenThroughAtSpi(unittest.TestCase):
                              ((position - 1) // 10, (position - 1) % 10))
             self.assertIn(pyatspi.STATE_FOCUSABLE, states(cell))
             self.assertIn(pyatspi.STATE_ENABLED, states(cell))
+
+    def test_1a_pane_holds_a_canvas_so_that_no_reader_calls_it_empty(self):
+        # Orca 48 says "0 items" of a layered pane unless a child is an icon or a canvas, Orca 43
+        # unless a child shows: the cards show, and after them lies the layer of the focus ring,
+        # a canvas that shows to no reader and names nothing.
+        children = [self.grid.getChildAtIndex(i) for i in range(self.grid.childCount)]
+        roles = [child.getRole() for child in children]
+        self.assertEqual(roles.count(pyatspi.ROLE_LIST_ITEM), 50)
+        self.assertEqual(roles.count(pyatspi.ROLE_CANVAS), 1)
+        layer = children[50]
+        self.assertEqual(layer.getRole(), pyatspi.ROLE_CANVAS)
+        self.assertEqual(layer.name, "")
+        self.assertEqual(layer.getIndexInParent(), 50)
+        self.assertNotIn(pyatspi.STATE_SHOWING, states(layer))
+        self.assertNotIn(pyatspi.STATE_FOCUSABLE, states(layer))
+        self.assertTrue(all(pyatspi.STATE_SHOWING in states(c) for c in children[:50]))
 
     def test_2_deal_focuses_the_first_card_and_names_no_number(self):
         # Space on 混ぜ合わせ deals and hands the focus to the grid's card under the cursor; no

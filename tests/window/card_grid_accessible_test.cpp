@@ -27,7 +27,7 @@ TEST_F(CardPaneTest, GridIsAPaneOfFiftyItemsThatClientsReachByRowAndColumn) {
   ASSERT_NE(cards, nullptr);
   EXPECT_EQ(cards->rowCount(), 5);
   EXPECT_EQ(cards->columnCount(), 10);
-  EXPECT_EQ(pane()->childCount(), 50);
+  EXPECT_EQ(pane()->childCount(), 51) << "the cards, then the ring's layer";
   for (int p = 1; p <= 50; ++p) {
     QAccessibleInterface* c = cell(p);
     ASSERT_NE(c, nullptr) << p;
@@ -38,6 +38,32 @@ TEST_F(CardPaneTest, GridIsAPaneOfFiftyItemsThatClientsReachByRowAndColumn) {
     EXPECT_EQ(pane()->indexOfChild(c), p - 1);
     EXPECT_EQ(c->parent(), pane());
   }
+}
+
+TEST_F(CardPaneTest, PaneHoldsACanvasSoThatNoReaderCallsItEmpty) {
+  // Orca 48 says "0 items" of a layered pane unless a child is an icon or a canvas, whatever
+  // else it holds; Orca 43, unless a child shows. Both read it as the focus enters the grid.
+  int canvases = 0, shown = 0;
+  for (int i = 0; i < pane()->childCount(); ++i) {
+    QAccessibleInterface* child = pane()->child(i);
+    ASSERT_NE(child, nullptr) << i;
+    canvases += child->role() == QAccessible::Canvas;
+    shown += !child->state().invisible;
+  }
+  EXPECT_EQ(canvases, 1);
+  EXPECT_EQ(shown, 50);
+  // The canvas is the layer the ring is drawn on, after the cards: it shows to no reader, names
+  // nothing, and is never what lies under a point.
+  QAccessibleInterface* layer = pane()->child(50);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->role(), QAccessible::Canvas);
+  EXPECT_TRUE(layer->state().invisible);
+  EXPECT_FALSE(layer->state().focusable);
+  EXPECT_TRUE(layer->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(layer->parent(), pane());
+  EXPECT_EQ(pane()->indexOfChild(layer), 50);
+  EXPECT_EQ(pane()->childAt(cell(1)->rect().center().x(), cell(1)->rect().center().y()), cell(1));
+  EXPECT_EQ(pane()->child(51), nullptr);
 }
 
 TEST_F(CardPaneTest, FocusedItemFollowsTheCursorOntoTheTurnedSide) {

@@ -127,8 +127,43 @@ class CardCell : public QAccessibleInterface,
   Side side_;
 };
 
+// The layer over the cards that the grid draws its focus ring on, as the pane's last child. It
+// tells nothing that the focus does not, so it shows to no reader and has no name.
+//
+// It is there for Orca 48, which says "0 items" of a layered pane that holds no icon or canvas,
+// whatever else it holds, each time the focus enters the grid; Orca 43 asked only that some child
+// show.
+class RingLayer : public QAccessibleInterface {
+ public:
+  explicit RingLayer(CardGridFocus& grid) : grid_(&grid) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_->window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return globalRect(*grid_); }
+  QAccessible::Role role() const override { return QAccessible::Canvas; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    state.offscreen = true;
+    return state;
+  }
+
+ private:
+  QPointer<CardGridFocus> grid_;
+};
+
 // The grid as a pane of the cards' sides that are up, which clients may also address by row and
-// column.
+// column, and the layer of its ring.
 //
 // A layered pane is the role of a grid of icons in GTK, and Orca speaks one, as the focus enters
 // it, by its name alone: no role word and no size, so the name says where the player is. As a
@@ -147,6 +182,7 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
         if (id) QAccessible::deleteAccessibleInterface(id);
       }
     }
+    if (layerId_) QAccessible::deleteAccessibleInterface(layerId_);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -154,13 +190,16 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
     return QAccessibleWidget::interface_cast(type);
   }
 
-  int childCount() const override { return cardCount(); }
+  // The cards by position, then the ring's layer.
+  int childCount() const override { return cardCount() + 1; }
   QAccessibleInterface* child(int index) const override {
+    if (index == cardCount()) return layer();
     if (index < 0 || index >= cardCount()) return nullptr;
     const int position = index + 1;
     return cell(position, sideUp(grid_, position));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (layerId_ && QAccessible::accessibleInterface(layerId_) == child) return cardCount();
     for (int position = 1; position <= cardCount(); ++position) {
       const QAccessible::Id id = cellId(position, sideUp(grid_, position));
       if (id && QAccessible::accessibleInterface(id) == child) return position - 1;
@@ -213,10 +252,15 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
   QAccessible::Id cellId(int position, Side side) const {
     return cellIds_[static_cast<std::size_t>(position)][side == Side::Face];
   }
+  QAccessibleInterface* layer() const {
+    if (!layerId_) layerId_ = QAccessible::registerAccessibleInterface(new RingLayer(grid_));
+    return QAccessible::accessibleInterface(layerId_);
+  }
 
   CardGridFocus& grid_;
   // Made when first asked for, by position and side; 0 where not yet made.
   mutable std::vector<std::array<QAccessible::Id, 2>> cellIds_;
+  mutable QAccessible::Id layerId_ = 0;
 };
 
 // A card label on its own, outside the pane: named like its cell, and only while it is shown.
