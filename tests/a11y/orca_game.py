@@ -37,9 +37,12 @@ KEYSYMS = {"Space": 0x20, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 
            "Down": 0xFF54}
 
 # Orca logs each key it receives before the events the key causes in the game, so the log splits
-# at these lines into what each key made it say.
-KEY_PRESS = re.compile(r"KEYBOARD_EVENT:\s+type=ATSPI_KEY_PRESSED_EVENT.*?event_string=\((\w+)\)",
-                       re.DOTALL)
+# at these lines into what each key made it say. Orca 43 names the key as event_string=(space),
+# Orca 48 only as keyval_name='space'.
+KEY_PRESS = re.compile(r"KEYBOARD_EVENT:\s+type=ATSPI_KEY_PRESSED_EVENT.*?"
+                       r"(?:event_string=\((\w+)\)|keyval_name='(\w+)')", re.DOTALL)
+# The line Orca writes once it listens to the desktop's events: Orca 43's, then Orca 48's.
+ORCA_STARTED = re.compile(r"ORCA: Starting registry|ORCA: Starting Atspi main event loop")
 # The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{|$)", re.MULTILINE)
 FACE_UP = re.compile(r"(\d+)番のカード、表向き、(\d+)")
@@ -245,6 +248,10 @@ class EarPlayer:
         return rf"^{position}番のカード"
 
 
+def key_name(key_press):
+    return key_press.group(1) or key_press.group(2)
+
+
 def split(segments, text):
     """Hands each SPEECH OUTPUT line of the log to the segment of the key that caused it: a key's
     segment begins where Orca logs the key, and ends where the next begins."""
@@ -252,8 +259,8 @@ def split(segments, text):
     for segment in segments:
         if segment.key:
             logged = next(keys, None)
-            if logged and logged.group(1).lower() != segment.key.lower():
-                raise CheckFailed(f"Orca logged {logged.group(1)} for {segment.label}")
+            if logged and key_name(logged).lower() != segment.key.lower():
+                raise CheckFailed(f"Orca logged {key_name(logged)} for {segment.label}")
             segment.begin = logged.start() if logged else len(text)
     ends = [s.begin for s in segments[1:]] + [len(text)]
     for segment, end in zip(segments, ends):
@@ -310,7 +317,7 @@ def play(game, player, desktop):
     desktop.start(["orca", "--replace", "--disable", "speech", "--disable", "braille", "-u",
                    os.path.join(os.path.dirname(orca_log.path), "prefs"), "--debug-file",
                    orca_log.name()], quiet=True)
-    wait_until(lambda: "ORCA: Starting registry" in read(), WAIT_SECONDS, "start of Orca")
+    wait_until(lambda: ORCA_STARTED.search(read()), WAIT_SECONDS, "start of Orca")
     # Imported only now, with the AT-SPI bus started for this display.
     import gi
     gi.require_version("Atspi", "2.0")
