@@ -4,13 +4,14 @@
 
 """Where the card backs lie in a capture of the game's window, beside where the zoom puts them.
 
-    backs_extent.py CAPTURE.xwd [WIDTH HEIGHT]
+    backs_extent.py CAPTURE [WIDTH HEIGHT]
 
-CAPTURE is the window alone, as `xwd -id` writes it, so that its size is the window's client size
-at the moment of the capture; given WIDTH and HEIGHT (as xwininfo reads them), it must be a capture
-of a window of that size. Prints the zoom for the size, the rectangle that the back colour must
-fill and the one it fills, as (left, top, right, bottom), inclusive. Exits 0 when they agree within
-a pixel, 1 when they do not, 2 when no back shows at all (the window is not painted yet).
+CAPTURE is the window alone, as `xwd -id` writes it, or an output the window fills, as
+`grim -t ppm` writes it, so that its size is the window's client size at the moment of the
+capture; given WIDTH and HEIGHT (as xwininfo reads them), it must be a capture of a window of that
+size. Prints the zoom for the size, the rectangle that the back colour must fill and the one it
+fills, as (left, top, right, bottom), inclusive. Exits 0 when they agree within a pixel, 1 when
+they do not, 2 when no back shows at all (the window is not painted yet).
 Only the standard library: it runs on the system's Python.
 """
 

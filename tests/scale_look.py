@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """How the game looks at a scale factor beside how it looks at 1 on the same screen, from two
-captures of its maximized window, as `xwd -id` writes them.
+captures of its maximized window, as `xwd -id` writes them, or of a Wayland output the window
+fills, as `grim -t ppm` writes them.
 
-    scale_look.py AT_ONE.xwd AT_SCALE.xwd LABEL
+    scale_look.py AT_ONE AT_SCALE LABEL
 
 Finds the grid of backs in each capture, and from it the zoom in device pixels and where each
 control lies. Prints, for each bold caption, its mean stroke width in device pixels in both (twice

@@ -1,19 +1,23 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Captures of a window as `xwd` writes them, read with the standard library alone, for the tests
-that read the real window from outside, on the system's Python."""
+"""Captures of a window as `xwd` writes them, and of a Wayland output as `grim -t ppm` writes them,
+read with the standard library alone, for the tests that read the real window from outside, on
+the system's Python."""
 
 import struct
 
 
 class Capture:
-    """A true-colour capture as `xwd` writes it: its size, its rows of pixels as bytes, and how a
-    pixel's bytes hold its colour."""
+    """A true-colour capture as `xwd` or `grim -t ppm` writes it: its size, its rows of pixels as
+    bytes, and how a pixel's bytes hold its colour."""
 
     def __init__(self, path):
         with open(path, "rb") as capture:
             data = capture.read()
+        if data.startswith(b"P6"):
+            self._read_ppm(path, data)
+            return
         # The header is 25 big-endian 32-bit words, then the window's name.
         header = struct.unpack(">25I", data[:100])
         (header_size, version, pixmap_format, _depth, width, height, _xoffset, byte_order, _unit,
@@ -33,6 +37,34 @@ class Capture:
         self.byte_order = "little" if byte_order == 0 else "big"
         self.shifts = [(mask & -mask).bit_length() - 1 for mask in (red_mask, green_mask, blue_mask)]
         self.used = (red_mask | green_mask | blue_mask).to_bytes(self.size, self.byte_order)
+
+    def _read_ppm(self, path, data):
+        # A binary PPM: "P6", the width, the height and the largest value, each after white space
+        # (and any comment), one white space character, then the rows of red, green, blue bytes.
+        fields, at = [], 2
+        while len(fields) < 3:
+            while data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at)
+                continue
+            start = at
+            while data[at:at + 1].isdigit():
+                at += 1
+            if start == at:
+                raise SystemExit(f"{path}: a broken PPM header")
+            fields.append(int(data[start:at]))
+        width, height, largest = fields
+        if largest != 255:
+            raise SystemExit(f"{path}: a PPM of values up to {largest}, not eight bits a channel")
+        pixels_start, bytes_per_line = at + 1, 3 * width
+        self.width, self.height = width, height
+        self.rows = [data[pixels_start + y * bytes_per_line:pixels_start + (y + 1) * bytes_per_line]
+                     for y in range(height)]
+        self.size = 3
+        self.byte_order = "big"
+        self.shifts = [16, 8, 0]
+        self.used = b"\xff\xff\xff"
 
     def pixel(self, x, y):
         """The (red, green, blue) of the pixel at (x, y)."""
