@@ -59,15 +59,50 @@ grep -qx 'Exec=tovask' "$desktop" || fail "the launcher starts another program"
 echo "desktop-file-validate:"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
 
-# A software centre reads what the validator warns of, so a warning fails as an error does, whether
-# or not this appstreamcli's status says so. Its infos, of Japanese text that has no capitals,
-# pass.
+# A software centre shows what the validator finds, so every issue it reports fails, whatever its
+# severity and whether or not this appstreamcli's status says so. Two kinds pass, each by its exact
+# tag, and the test says which and why:
+# - the infos that the first word of the summary and of the description has no capital: the
+#   untranslated texts are Japanese, which has no capitals;
+# - on AppStream before 1.0 (Debian 12 has 0.16), the info that <developer> is an unknown tag:
+#   1.0 asks for it in place of <developer_name>, which it deprecates, and 0.16 takes it as a tag
+#   of its future, an info and no more.
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+appstream_major=${appstream_version%%.*}
+let_pass() {
+  local tag=$1 hint=$2
+  case $tag in
+    summary-first-word-not-capitalized | description-first-word-not-capitalized)
+      echo "the untranslated text is Japanese, which has no capital letters"
+      ;;
+    unknown-tag)
+      if [ "$hint" = developer ] && [ "${appstream_major:-0}" -lt 1 ]; then
+        echo "AppStream $appstream_version predates the <developer> tag that AppStream 1.0 asks for"
+      else
+        return 1
+      fi
+      ;;
+    *) return 1 ;;
+  esac
+}
 appstream_validate() {
-  local report
-  echo "appstreamcli $1:"
+  local report line severity location tag hint why
+  echo "appstreamcli $1 (AppStream $appstream_version):"
   report=$(appstreamcli "$1" --no-net --pedantic "$2") || fail "appstreamcli $1 rejects $2"
   echo "$report"
-  ! grep -qE '^ *[EW]:' <<<"$report" || fail "appstreamcli $1 warns of $2"
+  # An issue reads "S: LOCATION: TAG[ HINT]", S being E, W, I or P.
+  while read -r line; do
+    [[ $line =~ ^([EWIP]):\ ([^\ ]+):\ ([^\ ]+)(\ (.*))?$ ]] || continue
+    severity=${BASH_REMATCH[1]}
+    location=${BASH_REMATCH[2]}
+    tag=${BASH_REMATCH[3]}
+    hint=${BASH_REMATCH[5]}
+    if [ "$severity" = I ] && why=$(let_pass "$tag" "$hint"); then
+      echo "let pass: $tag${hint:+ $hint} at $location, for $why"
+    else
+      fail "appstreamcli $1 reports of $2: $line"
+    fi
+  done <<<"$report"
 }
 appstream_validate validate "$destdir$prefix/share/metainfo/$app_id.metainfo.xml"
 appstream_validate validate-tree "$destdir$prefix"
