@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -54,6 +55,44 @@ bool accepts(const std::string& path) {
       ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   ::close(fd);
   return connected;
+}
+
+// The program's protocol log (WAYLAND_DEBUG) as libwayland-client 1.21 (Debian 12) writes it,
+// `[  1234.567]  -> xdg_toplevel@23.set_title("Form1")`, whichever version wrote it. 1.23 (Debian
+// 13) names each object `interface#ID`, and writes the name of the event queue in braces after
+// the timestamp: `[  1234.567] {Default Queue}  -> xdg_toplevel#23.set_title("Form1")`.
+std::string protocolLog(const std::string& path) {
+  const std::string written = fileText(path);
+  std::string log;
+  log.reserve(written.size());
+  const auto inName = [](char n) {
+    return std::isalnum(static_cast<unsigned char>(n)) || n == '_';
+  };
+  bool lineStart = true;
+  for (size_t at = 0; at < written.size(); ++at) {
+    const char c = written[at];
+    if (lineStart && c == '[') {
+      const size_t stampEnd = written.find("] ", at);
+      const size_t lineEnd = written.find('\n', at);
+      if (stampEnd != std::string::npos && stampEnd < lineEnd &&
+          written.compare(stampEnd + 2, 1, "{") == 0) {
+        const size_t queueEnd = written.find("} ", stampEnd);
+        if (queueEnd != std::string::npos && queueEnd < lineEnd) {
+          log.append(written, at, stampEnd + 2 - at);
+          at = queueEnd + 1;  // past the queue's name and the space after it
+          lineStart = false;
+          continue;
+        }
+      }
+    }
+    lineStart = c == '\n';
+    // An object: an interface's name, `#`, its number.
+    const bool objectMark = c == '#' && at > 0 && inName(written[at - 1]) &&
+                            at + 1 < written.size() &&
+                            std::isdigit(static_cast<unsigned char>(written[at + 1]));
+    log += objectMark ? '@' : c;
+  }
+  return log;
 }
 
 // The toplevel that the protocol log shows with both `title` and `appId`, or "" if none. The log
@@ -295,6 +334,9 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
     auto environment = child::baseEnvironment(runtimeDir);
     environment.push_back("WAYLAND_DISPLAY=" + socketName);
     environment.push_back("WAYLAND_DEBUG=1");
+    // A locale, as every desktop session has one: without it Qt 6.8 (Debian 13) warns in four
+    // lines that it switches to C.UTF-8, which Qt 6.4 (Debian 12) does without a word.
+    environment.push_back("LANG=C.UTF-8");
     letLibraryObjectsOutlive(environment, runtimeDir);
     logPath = runtimeDir + "/game.log";
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -305,14 +347,14 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
 
     child::pollUntil(
         [&] {
-          toplevel = toplevelWith(fileText(logPath), "Form1", TOVASK_APP_ID);
+          toplevel = toplevelWith(protocolLog(logPath), "Form1", TOVASK_APP_ID);
           return !toplevel.empty() || child::waitFor(game, std::chrono::milliseconds(0)) != -1;
         },
         std::chrono::seconds(60));
     ASSERT_GT(game.pid, 0) << "ended before its window:\n" << fileText(logPath);
     ASSERT_NE(toplevel, "") << "no toplevel titled Form1 with the app id " << TOVASK_APP_ID
                             << " in 60 s:\n"
-                            << outsideProtocolLog(fileText(logPath));
+                            << outsideProtocolLog(protocolLog(logPath));
   }
 
   // The compositor's whole screen as it shows it, from weston's screenshooter (which --debug
@@ -354,7 +396,7 @@ TEST_P(WaylandTest, RunsNativelyAndEndsCleanly) {
   ::kill(game.pid, SIGTERM);
   const int status = child::waitFor(game, std::chrono::seconds(20));
   ASSERT_NE(status, -1) << "still running after SIGTERM";
-  const std::string messages = outsideProtocolLog(fileText(logPath));
+  const std::string messages = outsideProtocolLog(protocolLog(logPath));
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << messages;
   EXPECT_EQ(WEXITSTATUS(status), 0) << messages;
   // A fallback to X11, or any other warning, would show here.
@@ -384,10 +426,10 @@ TEST_P(WaylandTest, WholeGameFitsTheScreen) {
   // A compositor may configure another size soon after the first, and the game follows it: the
   // window has settled when its last buffer has the size it last acknowledged.
   const auto ended = [&] { return child::waitFor(game, std::chrono::milliseconds(0)) != -1; };
-  child::pollUntil([&] { return ended() || framesOf(fileText(logPath), toplevel).settled(); },
+  child::pollUntil([&] { return ended() || framesOf(protocolLog(logPath), toplevel).settled(); },
                    std::chrono::seconds(60));
   ASSERT_GT(game.pid, 0) << "ended before its window settled:\n"
-                         << outsideProtocolLog(fileText(logPath));
+                         << outsideProtocolLog(protocolLog(logPath));
   // Then the screen, as the compositor shows it: two screenshots in a row alike.
   QImage shot;
   QImage before;
@@ -406,7 +448,7 @@ TEST_P(WaylandTest, WholeGameFitsTheScreen) {
   // Every buffer the game attached, its first among them, has a size the compositor configured
   // before it, never one of the game's own; the last, and the window geometry, decorations and
   // all, have the size last acknowledged, which fits the screen.
-  const ToplevelFrames log = framesOf(fileText(logPath), toplevel);
+  const ToplevelFrames log = framesOf(protocolLog(logPath), toplevel);
   EXPECT_EQ(log.output, screen);
   ASSERT_FALSE(log.frames.empty()) << "no buffer attached to the toplevel's surface";
   for (const ToplevelFrames::Frame& frame : log.frames) {
