@@ -9,9 +9,11 @@
 
 #include "appearance.h"
 #include "display_or_offscreen.h"
+#include "fonts.h"
 
 int main(int argc, char** argv) {
   useOffscreenUnlessADisplayIsSet();
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   window::installAppearance();
   benchmark::Initialize(&argc, argv);

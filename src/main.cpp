@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "appearance.h"
 #include "command_line.h"
 #include "display.h"
-#include "appearance.h"
+#include "fonts.h"
 #include "platform_start.h"
 #include "termination.h"
 #include "tovask.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   app::PlatformStart platformStart(commandLine.choice);
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   platformStart.started();
   app::Termination termination;

@@ -13,6 +13,7 @@
 
 #include "appearance.h"
 #include "display_or_offscreen.h"
+#include "fonts.h"
 #include "tovask.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s [SECONDS]  (a whole number above 0)\n", argv[0]);
     return 2;
   }
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   window::installAppearance();
   tovask window;

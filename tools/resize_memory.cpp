@@ -27,6 +27,7 @@
 
 #include "appearance.h"
 #include "display_or_offscreen.h"
+#include "fonts.h"
 #include "tovask.h"
 
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s [COUNT]  (a whole number above 1)\n", argv[0]);
     return 2;
   }
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   window::installAppearance();
   tovask window;

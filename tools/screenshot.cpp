@@ -16,6 +16,7 @@
 
 #include "appearance.h"
 #include "design_label.h"
+#include "fonts.h"
 #include "random_source.h"
 #include "tovask.h"
 
@@ -71,6 +72,7 @@ bool parse(const QStringList& arguments, Options& options) {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   Options options;
   if (!parse(QApplication::arguments(), options)) {

@@ -4,16 +4,20 @@
 // A button's panel drawn from the picture the style keeps is, pixel for pixel, the panel Qt's
 // style draws, whatever look was drawn before it at that size, at the scale factor of the
 // application's screen; a look is kept from its second paint on; pictures are
-// kept only under a base style whose panels do not fade; and the least lately drawn goes first.
+// kept only before Qt 6.8 and under a base style whose panels do not fade; the least lately drawn
+// goes first; and a look at another device pixel ratio is a look of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCommonStyle>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <cstdio>
 #include <ostream>
+#include <vector>
 
 #include "button_panels.h"
 #include "design_style.h"
@@ -71,10 +75,27 @@ TEST_P(ButtonPanelTest, PanelFromThePictureIsTheBaseStylesOwn) {
   option.state = row.state;
   const QImage first = panelImage(style, option, ratio);
   const QImage kept = panelImage(style, option, ratio);
-  EXPECT_EQ(style.keptPanels(), row.kept);
+  // Qt 6.8 and later keep the panels in their own cache of pictures (see keepsPanels()).
+  EXPECT_EQ(style.keptPanels(), style.keepsPanels() ? row.kept : 0);
   EXPECT_EQ(panelImage(style, option, ratio), kept) << "copied from the picture";
   EXPECT_EQ(kept, first);
   EXPECT_EQ(kept, panelImage(*style.baseStyle(), option, ratio));
+}
+
+TEST(PanelKeepingTest, OnlyBeforeQt6_8UnderStylesThatDoNotFade) {
+  // Qt 6.4's cache of pictures keeps the name of every picture it lets go, so the style keeps the
+  // panels it can copy in its place, and Qt's cache gets no room; Qt 6.8's lets the names go, and
+  // keeps the panels itself, as it does for every style.
+  constexpr bool kQtCacheKeepsNames = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+  std::printf("Qt %s: the style keeps panels %s\n", qVersion(),
+              kQtCacheKeepsNames ? "under Fusion and Windows" : "under no style");
+  for (const char* name : {"Fusion", "Windows", ""}) {
+    const window::DesignStyle style(baseStyle(name));
+    EXPECT_EQ(style.keepsPanels(), kQtCacheKeepsNames && *name) << "base style: " << name;
+  }
+  const auto* application = qobject_cast<const window::DesignStyle*>(QApplication::style());
+  ASSERT_TRUE(application);
+  EXPECT_EQ(QPixmapCache::cacheLimit() == 0, application->keepsPanels());
 }
 
 constexpr QStyle::State kEnabled = QStyle::State_Enabled | QStyle::State_Active;
@@ -146,6 +167,26 @@ TEST(ButtonPanelsTest, LookIsKeptFromItsSecondPaintTheLeastLatelyDrawnGoingFirst
   painted.paintAtWidth(101);
   EXPECT_EQ(painted.drawn, 2 * kKept + 3) << "the least lately drawn went";
   EXPECT_EQ(painted.panels.count(), kKept);
+}
+
+TEST(ButtonPanelsTest, LookAtAnotherDevicePixelRatioIsDrawnForIt) {
+  // A window moved to a screen of another scale paints its buttons at the new ratio: a picture
+  // kept at the old one would show the panel at another size.
+  window::ButtonPanels panels;
+  QStyleOptionButton option;
+  option.rect = QRect(0, 0, 120, 30);
+  std::vector<qreal> drawnAt;
+  const auto paintAt = [&](qreal ratio) {
+    QImage device(QSize(200, 50) * ratio, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(ratio);
+    QPainter painter(&device);
+    panels.paint(painter, option, [&](QPainter& onPanel, const QStyleOptionButton&) {
+      drawnAt.push_back(onPanel.device()->devicePixelRatio());
+    });
+  };
+  for (const qreal ratio : {1.0, 1.0, 1.0, 2.0, 2.0, 2.0}) paintAt(ratio);
+  EXPECT_EQ(drawnAt, (std::vector<qreal>{1, 1, 2, 2}))
+      << "each ratio's look drawn at its first paint and into its picture at the next";
 }
 
 TEST(ButtonPanelsTest, DragThroughManySizesKeepsNoPicture) {

@@ -9,10 +9,12 @@
 #include <QApplication>
 
 #include "appearance.h"
+#include "fonts.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  window::setUpFontEngine();
   QApplication application(argc, argv);
   window::installAppearance();
   return RUN_ALL_TESTS();

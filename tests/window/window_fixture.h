@@ -45,7 +45,10 @@ class WindowDriver {
 
  public:
   explicit WindowDriver(std::uint64_t clockReading = 7)
-      : WindowDriver(clockReading, std::make_unique<RecordedMessages>()) {}
+      : WindowDriver(clockReading, std::make_unique<RecordedMessages>(), nullptr) {}
+  // The window opened on `screen`, as a desktop opens it there.
+  explicit WindowDriver(QScreen* screen)
+      : WindowDriver(7, std::make_unique<RecordedMessages>(), screen) {}
 
   window::DesignLabel* face(int p) { return label("Label1", p); }
   window::DesignLabel* back(int p) { return label("Label2", p); }
@@ -156,10 +159,15 @@ class WindowDriver {
   const std::vector<RecordedMessages::Message>& messages() const { return *messages_; }
 
  private:
-  WindowDriver(std::uint64_t clockReading, std::unique_ptr<RecordedMessages> recorder)
+  WindowDriver(std::uint64_t clockReading, std::unique_ptr<RecordedMessages> recorder,
+               QScreen* screen)
       : messages_(recorder->messages),
         window(std::make_unique<play::ClockSeededRandom>([clockReading] { return clockReading; }),
                std::move(recorder)) {
+    if (screen) {
+      window.setScreen(screen);
+      window.move(screen->geometry().topLeft());
+    }
     window.show();
     QApplication::setActiveWindow(&window);
   }

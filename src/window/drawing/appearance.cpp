@@ -12,13 +12,11 @@ namespace window {
 
 void installAppearance() {
   installFontStandIns();
-  setUpFontEngine();
-  installDesignStyle();
   // Qt's styles keep a picture of each button's panel they draw, at each size, in Qt's cache of
   // pictures: a window dragged through many sizes fills all its 10 MB, and Qt 6.4 keeps the name
   // of every picture the cache lets go, some hundred bytes for each size, for as long as the
-  // program runs. With no room in the cache, the style draws each panel as it paints it.
-  QPixmapCache::setCacheLimit(0);
+  // program runs. Where the application's style keeps the panels itself, Qt's cache gets no room.
+  if (installDesignStyle().keepsPanels()) QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace window

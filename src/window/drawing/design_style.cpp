@@ -85,21 +85,23 @@ void DesignStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   painter->restore();
 }
 
-namespace {
-
-// Whether `style` draws a button's panel in one look the same at every paint, with no fade from
-// the look before.
-bool panelsKeepStill(const QStyle& style) {
-  const QString name = style.name().toLower();
+// Qt 6.4 keeps the name of every picture its cache lets go, for as long as the program runs (Qt
+// 6.8 measured, lets the name go with the picture), so the application gives Qt's cache no room
+// (installAppearance): the style then keeps the panels whose looks it can copy, those of a style
+// whose panel shows one look the same at every paint, with no fade from the look before.
+bool DesignStyle::keepsPanels() const {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  const QString name = baseStyle()->name().toLower();
   return name == QLatin1String("fusion") || name == QLatin1String("windows");
+#else
+  return false;
+#endif
 }
-
-}  // namespace
 
 void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-  if (element != PE_PanelButtonCommand || !button || !panelsKeepStill(*baseStyle())) {
+  if (element != PE_PanelButtonCommand || !button || !keepsPanels()) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
@@ -108,8 +110,10 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
   });
 }
 
-void installDesignStyle() {
-  QApplication::setStyle(new DesignStyle);
+DesignStyle& installDesignStyle() {
+  auto* style = new DesignStyle;
+  QApplication::setStyle(style);
+  return *style;
 }
 
 }  // namespace window

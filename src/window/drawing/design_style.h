@@ -17,9 +17,9 @@ namespace window {
 // - the text is drawn by Qt in the font at its size in the device's pixels, on a painter that
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
 //   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick;
-// - under a base style whose buttons do not fade from one look to the next, Qt's own Fusion and
-//   Windows, it keeps pictures of the buttons' panels (see ButtonPanels); under others, Breeze
-//   or Kvantum, the base style draws each panel, as it does everything else.
+// - where it keeps the buttons' panels in place of Qt's cache of pictures (keepsPanels()), it
+//   copies each panel from a picture of the look (see ButtonPanels); elsewhere the base style
+//   draws each panel, through Qt's cache where it uses one, as it does everything else.
 class DesignStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -32,6 +32,10 @@ class DesignStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
+  // Whether the style keeps pictures of the buttons' panels itself, so that Qt's cache of pictures
+  // need keep none: before Qt 6.8, under a base style whose buttons do not fade from one look to
+  // the next, Qt's own Fusion and Windows.
+  bool keepsPanels() const;
   // How many pictures of buttons' panels the style keeps.
   int keptPanels() const { return panels_.count(); }
 
@@ -39,8 +43,8 @@ class DesignStyle : public QProxyStyle {
   mutable ButtonPanels panels_;
 };
 
-// Makes DesignStyle the application's style. Call it once the application exists and before the
-// window is built.
-void installDesignStyle();
+// Makes DesignStyle the application's style, which the application owns. Call it once the
+// application exists and before the window is built.
+DesignStyle& installDesignStyle();
 
 }  // namespace window

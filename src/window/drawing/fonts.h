@@ -20,7 +20,8 @@ inline constexpr const char* kFontStandIns[] = {
 void installFontStandIns();
 
 // Has the font engine make up the bold that the stand-in lacks at every size of font, where the
-// player has not set it otherwise. Call it before the first text is drawn.
+// player has not set it otherwise. It is set in the environment, which Qt's own threads read: call
+// it first in main(), while the program has one thread, before the application exists.
 void setUpFontEngine();
 
 // `font`, made smaller only where `text` would not fit `room`: no wider than the room, and its ink

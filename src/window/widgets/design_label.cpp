@@ -71,6 +71,27 @@ int DesignLabel::borderWidth() const {
       std::ceil(zoom_.lineWidth(kBorderDesignPixels, devicePixels) / devicePixels));
 }
 
+// The border's band takes whole device pixels, so the text's room depends on the device pixel ratio
+// as well as on the zoom: a window moved to a screen of another scale keeps its size in the
+// window's pixels, and so its zoom, yet must keep the text clear of the band as a window opened
+// there does.
+bool DesignLabel::event(QEvent* event) {
+  if (border_ && tellsDevicePixelRatio(*event)) drawAtZoom();
+  return QLabel::event(event);
+}
+
+bool DesignLabel::tellsDevicePixelRatio(const QEvent& event) {
+  // Before it is shown the label knows only the application's ratio, the highest of its screens';
+  // it is polished once its window exists on its screen.
+  if (event.type() == QEvent::Polish) return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  return event.type() == QEvent::DevicePixelRatioChange;
+#else
+  // Qt 6.4 and 6.5 tell a widget only that its window went to another screen.
+  return event.type() == QEvent::ScreenChangeInternal;
+#endif
+}
+
 void DesignLabel::showText(const QString& text) {
   setText(text);
   textFit_.apply(*this, zoom_, text, textRoom());

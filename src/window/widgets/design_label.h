@@ -43,6 +43,7 @@ class DesignLabel : public QLabel {
   void clicked();
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -63,6 +64,8 @@ class DesignLabel : public QLabel {
   int borderWidth() const;
   // Border, place and font at the zoom.
   void drawAtZoom();
+  // Whether `event` tells the device pixel ratio the label is drawn at, first or anew.
+  static bool tellsDevicePixelRatio(const QEvent& event);
   // Whether the label is drawn the same enabled and disabled, as a card back is.
   bool looksTheSameDisabled() const;
   // Where the text is drawn: inside the border.

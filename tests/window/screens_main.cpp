@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window on screens of different scale, side by side as a laptop's panel beside a monitor:
+// Qt's offscreen platform is given, before Qt starts, screens of one size in the window's pixels
+// at the device pixel ratios of kScreenRatios. Qt's scaling takes a screen's ratio from its dots
+// per inch over 96, as on X11; the offscreen screens' own "dpr" Qt reports, but draws no window at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "appearance.h"
+#include "fonts.h"
+#include "screens.h"
+
+namespace {
+
+QJsonObject screensSideBySide() {
+  QJsonArray screens;
+  for (const double ratio : kScreenRatios) screens.append(screenOfScale(screens.size(), ratio));
+  return {{"screens", screens}, {"windowFrameMargins", false}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir folder;
+  const QString config = folder.filePath(QStringLiteral("screens.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(QJsonDocument(screensSideBySide()).toJson()) < 0) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(config));
+    return 1;
+  }
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  // The ratios are the screens' own; a scale factor of Qt's would multiply them.
+  qunsetenv("QT_SCALE_FACTOR");
+  ::testing::InitGoogleTest(&argc, argv);
+  window::setUpFontEngine();
+  QApplication application(argc, argv);
+  window::installAppearance();
+  return RUN_ALL_TESTS();
+}
