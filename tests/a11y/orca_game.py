@@ -9,8 +9,10 @@ utterances each kind of key cost.
 The player knows a card's number only from Orca's speech, turns the nearest unknown cards and
 turns a pair once it has heard both numbers. The run fails when a turn is not spoken with its
 number, a judgement without its verdict, the end of the game not at all, when anything names the
-number of a card that lies face down, or when a key costs more utterances than a timed game can
-spare (MOST_UTTERANCES).
+number of a card that lies face down, when the grid is spoken with more than its name, or when a
+key costs more utterances than a timed game can spare (MOST_UTTERANCES).
+
+Reads the logs of Orca 43 (Debian 12) and Orca 48 (Debian 13).
 
 Run inside a private D-Bus session (dbus-run-session); takes the game's executable. The game ends
 at the time-out, after its 60 seconds of real time.
@@ -46,6 +48,9 @@ ORCA_STARTED = re.compile(r"ORCA: Starting registry|ORCA: Starting Atspi main ev
 # The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{|$)", re.MULTILINE)
 FACE_UP = re.compile(r"(\d+)番のカード、表向き、(\d+)")
+# The grid as Orca speaks it when the focus enters it: its name alone, the shape or a verdict, and
+# no count of its items, which Orca 48 got wrong ("0 items") while the pane held no canvas.
+GRID_NAMES = ["カード、5行10列", "カード、そろいました", "カード、はずれ"]
 VERDICT = re.compile(r"そろいました|はずれ")
 
 # The kinds of key counted in the figures, in the order printed; any other key counts only in the
@@ -278,6 +283,14 @@ def check_no_hidden_number(segments, numbers):
                                       "lies face down")
 
 
+def check_grid_name_alone(segments):
+    """The grid is spoken by its name alone."""
+    for segment in segments:
+        for utterance in segment.utterances:
+            if utterance.startswith("カード、") and utterance.strip() not in GRID_NAMES:
+                raise CheckFailed(f"{segment.label}: Orca said {utterance!r} of the grid")
+
+
 def print_heard(segments):
     for segment in segments:
         print(segment.label)
@@ -344,6 +357,7 @@ def play(game, player, desktop):
     finally:
         split(player.segments, read())
     check_no_hidden_number(player.segments, player.numbers)
+    check_grid_name_alone(player.segments)
 
 
 def main(game):
