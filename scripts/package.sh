@@ -4,9 +4,11 @@
 
 # Builds the game's Debian package from a copy of this tree and checks it with lintian:
 #   scripts/package.sh
-# Leaves tovask_<version>_amd64.deb and its .buildinfo and .changes in build/deb/, so that the
-# source tree and its parent stay clean. Installs the packaging tools it needs; it is not part of
-# ./test.sh.
+# Leaves tovask_<version>_amd64.deb, the source package (.dsc and .tar.xz) and their .buildinfo and
+# .changes in build/deb/, so that the source tree and its parent stay clean. The source package is
+# built too so that lintian reads debian/ (control, rules, the Standards-Version) as well as the
+# .deb. Works on Debian 12 and 13 alike, the package built on each depending on that release's
+# libraries. Installs the packaging tools it needs; it is not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCRIPT_NAME=package.sh
@@ -29,12 +31,12 @@ mkdir -p "$source_copy"
 tar -c --exclude=./build --exclude=./.git --exclude=./.cache . | tar -x -C "$source_copy"
 
 echo "$SCRIPT_NAME: building in $source_copy" >&2
-(cd "$source_copy" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 ||
+(cd "$source_copy" && dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 ||
   fail "dpkg-buildpackage failed: see $out/build.log"
 rm -rf "$source_copy"
 
 changes=$out/tovask_${package_version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
-echo "$SCRIPT_NAME: lintian $changes" >&2
+echo "$SCRIPT_NAME: $(lintian --version) on $(. /etc/os-release && echo "$PRETTY_NAME"): $changes" >&2
 lintian --info --display-info --fail-on error,warning "$changes" ||
   fail "lintian reports errors or warnings (see above)"
 ls -1 "$out"/*.deb
