@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Proves the Debian package on a fresh Debian 12: a minimal root made by debootstrap installs it
-# with apt and every dependency, finds the game on a player's PATH and its launcher under Games,
-# runs it, and removes and purges it without leaving a file behind.
-#   scripts/check-package.sh [DEB]
-# DEB defaults to the package that scripts/package.sh leaves in build/deb/. Runs as root (for
+# Proves the Debian package built on a release on a fresh root of that release: a minimal root made
+# by debootstrap installs it with apt and every dependency, finds the game on a player's PATH and
+# its launcher under Games, runs it, and removes and purges it without leaving a file behind.
+#   scripts/check-package.sh [RELEASE [DEB]]
+# RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DEB
+# defaults to the package that scripts/package.sh leaves in build/deb/, which is this machine's
+# build, so another release needs DEB: the package built on that release. Runs as root (for
 # debootstrap and chroot) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
 # the end.
@@ -19,7 +21,22 @@ SCRIPT_NAME=check-package.sh
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root: run it as root"
 ensure_packages debootstrap desktop-file-utils dpkg-dev
 
-deb=${1:-build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb}
+# The package's dependencies are those of the release it was built on, so it is checked on that
+# release alone.
+own_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+release=${1:-$own_release}
+case $release in
+  bookworm) debian="Debian 12" ;;
+  trixie) debian="Debian 13" ;;
+  *) fail "unknown release '$release': bookworm (Debian 12) or trixie (Debian 13)" ;;
+esac
+if [ $# -ge 2 ]; then
+  deb=$2
+else
+  [ "$release" = "$own_release" ] ||
+    fail "build/deb holds the package built on this machine's $own_release: give the one built on $release"
+  deb=build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+fi
 [ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
 
@@ -52,8 +69,8 @@ list_files() {
     -o -path ./var/log \) -prune -o ! -type d -printf '/%P\n' | sort)
 }
 
-step "debootstrap --variant=minbase bookworm $root"
-make_root bookworm "$root"
+step "debootstrap --variant=minbase $release $root"
+make_root "$release" "$root"
 cp "$deb" "$root/tmp/"
 in_root "$root" apt-get update -qq
 list_files >"$work/before"
@@ -150,5 +167,5 @@ echo "files new since the fresh root, made by the dependencies' maintainer scrip
 sed 's/^/  /' "$work/new"
 check "none of them is the package's" test -z "$(comm -12 "$work/package-files" "$work/new")"
 
-[ "$failed" -eq 0 ] || fail "the package fails on a fresh Debian 12 (see FAIL above)"
-echo "$SCRIPT_NAME: the package installs, runs and goes away cleanly on a fresh Debian 12"
+[ "$failed" -eq 0 ] || fail "the package fails on a fresh $debian (see FAIL above)"
+echo "$SCRIPT_NAME: the package installs, runs and goes away cleanly on a fresh $debian ($release)"
