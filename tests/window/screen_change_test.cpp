@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "same_picture.h"
 #include "screens.h"
 #include "window_fixture.h"
 
@@ -41,21 +42,12 @@ void moveTo(tovask& window, QScreen* screen) {
   ASSERT_EQ(window.screen(), screen);
 }
 
-// How many pixels differ, and the box around them.
+// Where two pictures differ beyond a large glyph's outline placed a fraction of a pixel apart.
 std::string difference(const QImage& one, const QImage& other) {
-  int differing = 0;
-  QRect where;
-  for (int y = 0; y < one.height(); ++y) {
-    for (int x = 0; x < one.width(); ++x) {
-      if (one.pixel(x, y) == other.pixel(x, y)) continue;
-      ++differing;
-      where |= QRect(x, y, 1, 1);
-    }
-  }
-  if (differing == 0) return "none";
-  return std::to_string(differing) + " pixels within " + std::to_string(where.width()) + " x " +
-         std::to_string(where.height()) + " at (" + std::to_string(where.x()) + ", " +
-         std::to_string(where.y()) + ")";
+  const QRect where = same_picture::differing(one, other);
+  if (where.isEmpty()) return "none";
+  return std::to_string(where.width()) + " x " + std::to_string(where.height()) + " pixels at (" +
+         std::to_string(where.x()) + ", " + std::to_string(where.y()) + ")";
 }
 
 std::string ratioName(double ratio) {
