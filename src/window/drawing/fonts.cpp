@@ -30,8 +30,8 @@ void setUnlessSet(const char* name, const char* value) {
 // Qt's FreeType engine, 6.4's and 6.8's alike, makes up a bold only for fonts under 64 pixels
 // unless told otherwise: a card number at a 4K screen's zoom would lose its bold. Qt's own setting
 // for the size of the glyphs it keeps, QT_MAX_CACHED_GLYPH_SIZE, is no help for the larger ones:
-// raised, Qt 6.4's painter asks that engine for glyphs it will not draw over 64 pixels, and draws
-// nothing.
+// raised, the painter of Qt 6.4 and of 6.8 alike asks that engine for glyphs it will not draw
+// over 64 pixels, and draws nothing.
 void setUpFontEngine() {
   setUnlessSet("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
