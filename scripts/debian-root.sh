@@ -50,6 +50,9 @@ mount_root() {
   mount -t proc proc "$root/proc" || fail "could not mount proc in $root"
   mount -t sysfs sys "$root/sys" || fail "could not mount sys in $root"
   mount --bind /dev "$root/dev" || fail "could not mount /dev in $root"
+  # On a machine whose mounts are shared, as systemd makes them, what is mounted under the root's
+  # /dev would otherwise land on this machine's /dev as well.
+  mount --make-rslave "$root/dev" || fail "could not keep the mounts of $root/dev its own"
   # A pty namespace and a shared-memory file system of the root's own: what runs inside opens
   # neither this machine's terminals nor its /dev/shm.
   mount -t devpts devpts "$root/dev/pts" -o newinstance,ptmxmode=0666 ||

@@ -92,7 +92,11 @@ appstream_validate() {
   echo "$report"
   # An issue reads "S: LOCATION: TAG[ HINT]", S being E, W, I or P.
   while read -r line; do
-    [[ $line =~ ^([EWIP]):\ ([^\ ]+):\ ([^\ ]+)(\ (.*))?$ ]] || continue
+    if ! [[ $line =~ ^([EWIP]):\ ([^\ ]+):\ ([^\ ]+)(\ (.*))?$ ]]; then
+      # A report in a form this does not read could hide an issue.
+      [[ $line =~ ^[EWIP]: ]] && fail "cannot read the validator's line: $line"
+      continue
+    fi
     severity=${BASH_REMATCH[1]}
     location=${BASH_REMATCH[2]}
     tag=${BASH_REMATCH[3]}

@@ -38,7 +38,10 @@ fi
 sway_pid='' game_pid=''
 cleanup() {
   if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$sway_pid" ]; then kill "$sway_pid" 2>/dev/null || true; fi
+  if [ -n "$sway_pid" ]; then
+    kill "$sway_pid" 2>/dev/null || true
+    wait "$sway_pid" 2>/dev/null || true
+  fi
   rm -rf "$work" "$sway_dir"
 }
 trap cleanup EXIT
