@@ -61,6 +61,12 @@ player=(chroot "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-g
   /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc)
 as_player() { "${player[@]}" "$1"; }
 
+# Every package installed in the root, by name.
+list_packages() {
+  in_root "$root" dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' |
+    sort
+}
+
 # Every file and link of the root, leaving out what the system changes by itself: apt's and
 # dpkg's own state, caches, logs and the kernel's file systems.
 list_files() {
@@ -74,6 +80,7 @@ make_root "$release" "$root"
 cp "$deb" "$root/tmp/"
 in_root "$root" apt-get update -qq
 list_files >"$work/before"
+list_packages >"$work/packages-before"
 echo "$(wc -l <"$work/before") files in the fresh root"
 
 step "apt-get install ./$(basename "$deb")"
@@ -161,9 +168,15 @@ check "dpkg keeps nothing of tovask" test -z "$state" -o "$state" = not-installe
 list_files >"$work/after"
 check "no file went from the fresh root" test -z "$(comm -23 "$work/before" "$work/after")"
 comm -13 "$work/before" "$work/after" >"$work/new"
-# Debian leaves behind on purge what the dependencies' maintainer scripts made for the whole
-# system, such as the system accounts of D-Bus (and the shadow files' backups) and the machine id.
-echo "files new since the fresh root, made by the dependencies' maintainer scripts:"
+# apt's autoremove keeps a package that its release marks protected, and what that package needs:
+# on Debian 13, systemd-sysv with systemd and D-Bus.
+list_packages >"$work/packages-after"
+kept=$(comm -13 "$work/packages-before" "$work/packages-after" | xargs)
+echo "packages that came with tovask and that apt keeps: ${kept:-none}"
+# Debian leaves behind on purge what those packages hold, and what the dependencies' maintainer
+# scripts made for the whole system, such as the system accounts of D-Bus (and the shadow files'
+# backups) and the machine id.
+echo "files new since the fresh root, of the packages apt keeps or made by maintainer scripts:"
 sed 's/^/  /' "$work/new"
 check "none of them is the package's" test -z "$(comm -12 "$work/package-files" "$work/new")"
 
