@@ -216,6 +216,28 @@ TEST_P(ScaleChangeTest, LooksAsAWindowOpenedAtTheNewScale) {
   expectTextClearOfBands(changed, 1.5);
 }
 
+TEST_F(ScaleChangeTest, OpenedOnAScreenBelowTheHighestRatio) {
+  // A window opened at the design's size, whose zoom then stays 1, on the primary screen at 1.5
+  // beside one at 2, the application's highest ratio, keeps its boxes' texts clear of bands two
+  // device pixels wide, not of the one pixel that ratio 2 gives them.
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  GTEST_SKIP() << "Qt " << qVersion() << " keeps each screen's scale factor from its start: a "
+               << "scale set anew reaches no window (Qt 6.6 brought the news of a new ratio)";
+#endif
+  QJsonArray screens;
+  for (const double ratio : kScreenRatios) {
+    screens.append(screenOfScale(screens.size(), screens.isEmpty() ? 1.5 : ratio));
+  }
+  setScreens(screens);
+  ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
+  ASSERT_EQ(qApp->devicePixelRatio(), 2);
+  WindowDriver game(QGuiApplication::primaryScreen());
+  game.deal();
+  game.turn(1);
+  ASSERT_EQ(game.window.zoom().factor(), 1);
+  expectTextClearOfBands(game, 1.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaleChangeTest, ::testing::ValuesIn(kWindowSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 

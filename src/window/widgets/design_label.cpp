@@ -76,14 +76,11 @@ int DesignLabel::borderWidth() const {
 // window's pixels, and so its zoom, yet must keep the text clear of the band as a window opened
 // there does.
 bool DesignLabel::event(QEvent* event) {
-  if (border_ && tellsDevicePixelRatio(*event)) drawAtZoom();
+  if (border_ && changesDevicePixelRatio(*event)) drawAtZoom();
   return QLabel::event(event);
 }
 
-bool DesignLabel::tellsDevicePixelRatio(const QEvent& event) {
-  // Before it is shown the label knows only the application's ratio, the highest of its screens';
-  // it is polished once its window exists on its screen.
-  if (event.type() == QEvent::Polish) return true;
+bool DesignLabel::changesDevicePixelRatio(const QEvent& event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
   return event.type() == QEvent::DevicePixelRatioChange;
 #else

@@ -64,8 +64,8 @@ class DesignLabel : public QLabel {
   int borderWidth() const;
   // Border, place and font at the zoom.
   void drawAtZoom();
-  // Whether `event` tells the device pixel ratio the label is drawn at, first or anew.
-  static bool tellsDevicePixelRatio(const QEvent& event);
+  // Whether `event` tells that the device pixel ratio the label is drawn at has changed.
+  static bool changesDevicePixelRatio(const QEvent& event);
   // Whether the label is drawn the same enabled and disabled, as a card back is.
   bool looksTheSameDisabled() const;
   // Where the text is drawn: inside the border.
