@@ -6,7 +6,6 @@
 #include <qpa/qplatformnativeinterface.h>
 
 #include <QBackingStore>
-#include <QJsonArray>
 #include <ostream>
 #include <string>
 
@@ -165,44 +164,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, BorderBandTest,
 
 // Gives the offscreen platform `screens` in place of those it has, as a desktop whose settings
 // change: Qt hears of each change as from a windowing system.
-void setScreens(const QJsonArray& screens) {
+void setScreens(const QJsonObject& configuration) {
   QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
   using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
   const auto set = reinterpret_cast<SetConfiguration>(
       platform->nativeResourceForIntegration("setConfiguration"));
   ASSERT_TRUE(set) << "the offscreen platform takes no new configuration";
-  set({{"screens", screens}, {"windowFrameMargins", false}}, platform);
+  set(configuration, platform);
   QCoreApplication::processEvents();
 }
 
 class ScaleChangeTest : public ::testing::TestWithParam<WindowSize> {
  protected:
+  void SetUp() override {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    GTEST_SKIP() << "Qt " << qVersion() << " keeps each screen's scale factor from its start: a "
+                 << "scale set anew reaches no window (Qt 6.6 brought the news of a new ratio)";
+#endif
+  }
   // The screens as the test program set them up.
   void TearDown() override {
-    QJsonArray screens;
-    for (const double ratio : kScreenRatios) screens.append(screenOfScale(screens.size(), ratio));
-    setScreens(screens);
+    setScreens(screensSideBySide());
   }
 };
 
 TEST_P(ScaleChangeTest, LooksAsAWindowOpenedAtTheNewScale) {
   // A screen's scale set anew while the game runs, as in a desktop's display settings: the window
   // stays on its screen, at its size and zoom, and is drawn as one opened at that scale.
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-  GTEST_SKIP() << "Qt " << qVersion() << " keeps each screen's scale factor from its start: a "
-               << "scale set anew reaches no window (Qt 6.6 brought the news of a new ratio)";
-#endif
   const QSize size = GetParam().size;
   WindowDriver changed(screenOfRatio(1));
   changed.window.resize(size);
   playSome(changed);
   shown(changed.window);
 
-  QJsonArray screens;
-  for (const double ratio : kScreenRatios) {
-    screens.append(screenOfScale(screens.size(), screens.isEmpty() ? 1.5 : ratio));
-  }
-  setScreens(screens);
+  setScreens(screensSideBySide(1.5));
   ASSERT_EQ(changed.window.devicePixelRatioF(), 1.5);
 
   WindowDriver opened(screenOfRatio(1.5));
@@ -220,15 +215,7 @@ TEST_F(ScaleChangeTest, OpenedOnAScreenBelowTheHighestRatio) {
   // A window opened at the design's size, whose zoom then stays 1, on the primary screen at 1.5
   // beside one at 2, the application's highest ratio, keeps its boxes' texts clear of bands two
   // device pixels wide, not of the one pixel that ratio 2 gives them.
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-  GTEST_SKIP() << "Qt " << qVersion() << " keeps each screen's scale factor from its start: a "
-               << "scale set anew reaches no window (Qt 6.6 brought the news of a new ratio)";
-#endif
-  QJsonArray screens;
-  for (const double ratio : kScreenRatios) {
-    screens.append(screenOfScale(screens.size(), screens.isEmpty() ? 1.5 : ratio));
-  }
-  setScreens(screens);
+  setScreens(screensSideBySide(1.5));
   ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
   ASSERT_EQ(qApp->devicePixelRatio(), 2);
   WindowDriver game(QGuiApplication::primaryScreen());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QScreen>
 #include <QSize>
@@ -23,6 +24,16 @@ inline QJsonObject screenOfScale(int index, double ratio) {
           {"width", devicePixels.width()},
           {"height", devicePixels.height()},
           {"logicalDpi", qRound(96 * ratio)}};
+}
+
+// The offscreen platform's configuration: the screens side by side at kScreenRatios, but the first
+// at `firstRatio`.
+inline QJsonObject screensSideBySide(double firstRatio = kScreenRatios[0]) {
+  QJsonArray screens;
+  for (const double ratio : kScreenRatios) {
+    screens.append(screenOfScale(screens.size(), screens.isEmpty() ? firstRatio : ratio));
+  }
+  return {{"screens", screens}, {"windowFrameMargins", false}};
 }
 
 inline QScreen* screenOfRatio(double ratio) {

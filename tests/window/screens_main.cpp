@@ -9,25 +9,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "appearance.h"
 #include "fonts.h"
 #include "screens.h"
-
-namespace {
-
-QJsonObject screensSideBySide() {
-  QJsonArray screens;
-  for (const double ratio : kScreenRatios) screens.append(screenOfScale(screens.size(), ratio));
-  return {{"screens", screens}, {"windowFrameMargins", false}};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir folder;
