@@ -14,8 +14,8 @@
 #include <functional>
 #include <utility>
 
-#include "design_label.h"
 #include "tovask.h"
+#include "zoomed_label.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ class Game {
   int secondsLeft() const { return window_.playState().timeLeft; }
 
  private:
-  window::DesignLabel& card(const char* side, int position) {
-    return *window_.findChild<window::DesignLabel*>(
+  window::ZoomedLabel& card(const char* side, int position) {
+    return *window_.findChild<window::ZoomedLabel*>(
         QStringLiteral("%1(%2)").arg(side).arg(position));
   }
   QPushButton* button(const char* name) {

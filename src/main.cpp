@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "appearance.h"
 #include "command_line.h"
 #include "display.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 #include "platform_start.h"
 #include "termination.h"
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   platformStart.started();
   app::Termination termination;
-  window::installAppearance();
+  window::setUpDrawing();
   // Lets the desktop match the window to its launcher, and so show the launcher's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVASK_APP_ID));
   tovask window;

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "appearance.h"
 #include "display_or_offscreen.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 #include "tovask.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   }
   window::setUpFontEngine();
   QApplication application(argc, argv);
-  window::installAppearance();
+  window::setUpDrawing();
   tovask window;
   window.showMaximized();
   window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

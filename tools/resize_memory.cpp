@@ -25,8 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "appearance.h"
 #include "display_or_offscreen.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 #include "tovask.h"
 
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
   }
   window::setUpFontEngine();
   QApplication application(argc, argv);
-  window::installAppearance();
+  window::setUpDrawing();
   tovask window;
   window.showMaximized();
   settle();

@@ -14,16 +14,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "appearance.h"
-#include "design_label.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 #include "random_source.h"
 #include "tovask.h"
+#include "zoomed_label.h"
 
 namespace {
 
-window::DesignLabel* card(tovask& window, const char* side, int position) {
-  return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(side).arg(position));
+window::ZoomedLabel* card(tovask& window, const char* side, int position) {
+  return window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(%2)").arg(side).arg(position));
 }
 
 void press(tovask& window, const char* button) {
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUT.png [--fresh] [--size WIDTHxHEIGHT]\n", argv[0]);
     return 2;
   }
-  window::installAppearance();
+  window::setUpDrawing();
   // A clock that stands still makes the same deal on every run.
   tovask window(std::make_unique<play::ClockSeededRandom>([] { return std::uint64_t{2026}; }));
   // Maximized, the window takes the size the screen gives it; the offscreen screen is a fixed one.

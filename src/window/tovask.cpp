@@ -10,6 +10,7 @@
 #include "accessible_names.h"
 #include "arrange_cards.h"
 #include "design.h"
+#include "fonts.h"
 #include "game_end_reason.h"
 #include "play.h"
 #include "to_qt.h"
@@ -72,7 +73,7 @@ void tovask::applyWindowDesign() {
   background.setColor(QPalette::Window, window::toColor(design.background));
   setPalette(background);
   setAutoFillBackground(true);
-  setFont(window::designFont(design.font));
+  setFont(window::standInOnly(window::designFont(design.font)));
   resize(zoom_.pixelRect({0, 0, design.clientWidth, design.clientHeight}).size());
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
@@ -145,7 +146,7 @@ void tovask::offerFullScreen() {
 void tovask::connectEvents() {
   connect(&widgets_.command1, &QPushButton::clicked, this,
           [this] { play::Deal(state_, binding_, *random_); });
-  connect(&label2_, &window::DesignLabelArray::clicked, this,
+  connect(&label2_, &window::ZoomedLabelArray::clicked, this,
           [this](int position) { play::TurnCard(state_, binding_, position); });
   connect(&widgets_.command2, &QPushButton::clicked, this, [this] {
     const std::int16_t pairsBefore = state_.pairCount;

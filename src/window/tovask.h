@@ -55,8 +55,8 @@ class tovask : public QWidget {
   std::unique_ptr<play::RandomSource> random_;
   std::unique_ptr<window::MessageBox> messages_;
   window::Controls controls_;
-  window::DesignLabelArray label1_;
-  window::DesignLabelArray label2_;
+  window::ZoomedLabelArray label1_;
+  window::ZoomedLabelArray label2_;
   QTimer timer1_;
   window::GameWidgets widgets_;  // each looked up once, here
   window::WindowBinding binding_;

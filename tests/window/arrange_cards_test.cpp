@@ -24,7 +24,7 @@ class CardPlaceTest : public WindowTest, public ::testing::WithParamInterface<Ca
 TEST_P(CardPlaceTest, CardLiesOnTheGrid) {
   const CardPlace& c = GetParam();
   auto* card =
-      window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
+      window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(%2)").arg(c.array).arg(c.position));
   ASSERT_NE(card, nullptr);
   EXPECT_DOUBLE_EQ(card->twips().left, c.left);
   EXPECT_DOUBLE_EQ(card->twips().top, c.top);
@@ -46,7 +46,7 @@ TEST_P(CardTilingTest, CardsTileTheGridRowByRow) {
   // Beside the corners above: position p + 1 lies one card width to the right of p within a row,
   // p + 10 one card height below it, and neighbours touch in pixels too, without gap or overlap.
   const auto card = [this](int p) {
-    return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(GetParam()).arg(p));
+    return window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(%2)").arg(GetParam()).arg(p));
   };
   for (int p = 1; p <= 50; ++p) {
     const window::TwipsRect here = card(p)->twips();
@@ -86,8 +86,8 @@ TEST_F(CardLayoutTest, AfterLoadEveryBackIsShownAndEnabledAndEveryFaceHiddenAndB
 
 TEST_F(CardLayoutTest, CardsAreCopiesOfTheirTemplates) {
   for (const char* array : {"Label1", "Label2"}) {
-    auto* model = window.findChild<window::DesignLabel*>(QStringLiteral("%1(0)").arg(array));
-    auto* copy = window.findChild<window::DesignLabel*>(QStringLiteral("%1(33)").arg(array));
+    auto* model = window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(0)").arg(array));
+    auto* copy = window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(33)").arg(array));
     EXPECT_EQ(copy->font(), model->font()) << array;
     EXPECT_EQ(copy->palette().color(QPalette::Window), model->palette().color(QPalette::Window));
     EXPECT_EQ(copy->palette().color(QPalette::WindowText),

@@ -19,8 +19,8 @@
 #include <ostream>
 #include <vector>
 
-#include "button_panels.h"
-#include "design_style.h"
+#include "panel_cache.h"
+#include "tovask_style.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class ButtonPanelTest : public ::testing::TestWithParam<PanelRow> {};
 TEST_P(ButtonPanelTest, PanelFromThePictureIsTheBaseStylesOwn) {
   const PanelRow& row = GetParam();
   const qreal ratio = row.pixelRatio > 0 ? row.pixelRatio : qApp->devicePixelRatio();
-  window::DesignStyle style(baseStyle(row.baseStyle));
+  window::TovaskStyle style(baseStyle(row.baseStyle));
   QStyleOptionButton option;
   option.rect = QRect(7, 5, 133, 41);
   option.palette = style.standardPalette();
@@ -90,10 +90,10 @@ TEST(PanelKeepingTest, OnlyBeforeQt6_8UnderStylesThatDoNotFade) {
   std::printf("Qt %s: the style keeps panels %s\n", qVersion(),
               kQtCacheKeepsNames ? "under Fusion and Windows" : "under no style");
   for (const char* name : {"Fusion", "Windows", ""}) {
-    const window::DesignStyle style(baseStyle(name));
+    const window::TovaskStyle style(baseStyle(name));
     EXPECT_EQ(style.keepsPanels(), kQtCacheKeepsNames && *name) << "base style: " << name;
   }
-  const auto* application = qobject_cast<const window::DesignStyle*>(QApplication::style());
+  const auto* application = qobject_cast<const window::TovaskStyle*>(QApplication::style());
   ASSERT_TRUE(application);
   EXPECT_EQ(QPixmapCache::cacheLimit() == 0, application->keepsPanels());
 }
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelRow{"StyleThatMayFade", "", kEnabled | QStyle::State_Sunken, {}, 1, kEnabled, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Paints panels of one look each width through ButtonPanels, counting those it draws.
+// Paints panels of one look each width through PanelCache, counting those it draws.
 class PanelPainter {
  public:
   void paintAtWidth(int width) {
@@ -138,7 +138,7 @@ class PanelPainter {
     panels.paint(painter_, option, [this](QPainter&, const QStyleOptionButton&) { ++drawn; });
   }
 
-  window::ButtonPanels panels;
+  window::PanelCache panels;
   int drawn = 0;
 
  private:
@@ -146,9 +146,9 @@ class PanelPainter {
   QPainter painter_{&device_};
 };
 
-constexpr int kKept = window::ButtonPanels::kKept;
+constexpr int kKept = window::PanelCache::kKept;
 
-TEST(ButtonPanelsTest, LookIsKeptFromItsSecondPaintTheLeastLatelyDrawnGoingFirst) {
+TEST(PanelCacheTest, LookIsKeptFromItsSecondPaintTheLeastLatelyDrawnGoingFirst) {
   // The looks the buttons show now stay among the pictures kept, whatever came before.
   PanelPainter painted;
   for (int width = 100; width < 100 + kKept; ++width) {
@@ -169,10 +169,10 @@ TEST(ButtonPanelsTest, LookIsKeptFromItsSecondPaintTheLeastLatelyDrawnGoingFirst
   EXPECT_EQ(painted.panels.count(), kKept);
 }
 
-TEST(ButtonPanelsTest, LookAtAnotherDevicePixelRatioIsDrawnForIt) {
+TEST(PanelCacheTest, LookAtAnotherDevicePixelRatioIsDrawnForIt) {
   // A window moved to a screen of another scale paints its buttons at the new ratio: a picture
   // kept at the old one would show the panel at another size.
-  window::ButtonPanels panels;
+  window::PanelCache panels;
   QStyleOptionButton option;
   option.rect = QRect(0, 0, 120, 30);
   std::vector<qreal> drawnAt;
@@ -189,7 +189,7 @@ TEST(ButtonPanelsTest, LookAtAnotherDevicePixelRatioIsDrawnForIt) {
       << "each ratio's look drawn at its first paint and into its picture at the next";
 }
 
-TEST(ButtonPanelsTest, DragThroughManySizesKeepsNoPicture) {
+TEST(PanelCacheTest, DragThroughManySizesKeepsNoPicture) {
   // Each size of a drag paints each look once: keeping the pictures would only churn the heap.
   PanelPainter painted;
   for (int width = 100; width < 100 + 3 * kKept; ++width) painted.paintAtWidth(width);

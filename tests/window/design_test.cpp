@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "design_label.h"
 #include "tovask.h"
+#include "zoomed_label.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_P(DesignTest, ControlStandsAsDesigned) {
     EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
     return;
   }
-  auto* label = qobject_cast<window::DesignLabel*>(w);
+  auto* label = qobject_cast<window::ZoomedLabel*>(w);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
   EXPECT_EQ(label->autoFillBackground(), row.background.has_value()) << "transparency";
@@ -98,7 +98,7 @@ class LabelPaintTest : public DesignTest {};
 
 TEST_P(LabelPaintTest, LabelIsPaintedAsDesigned) {
   const ControlRow& row = GetParam();
-  auto* label = window.findChild<window::DesignLabel*>(row.name);
+  auto* label = window.findChild<window::ZoomedLabel*>(row.name);
   ASSERT_NE(label, nullptr);
   label->setVisible(true);
   const QImage image = label->grab().toImage();

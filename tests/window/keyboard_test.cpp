@@ -96,7 +96,7 @@ TEST_P(TurnKeyTest, KeyOnABackIsTheMouseClickOnIt) {
   // Space, Return and keypad Enter emit the backs' clicked(position), the signal a mouse click
   // emits, and so turn the card through the same handler.
   dealByKey();
-  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  QSignalSpy clicks(backs(), &window::ZoomedLabelArray::clicked);
   turn(5);
   turnByKey(27, GetParam());
   ASSERT_EQ(clicks.count(), 2);
@@ -130,7 +130,7 @@ TEST_P(DeadKeyTest, KeyOnABackThatCannotTurnDoesNothing) {
   row.prepare(*this);
   const int turnsBefore = window.playState().turnCount;
   const bool faceUpBefore = faceUp(row.position);
-  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  QSignalSpy clicks(backs(), &window::ZoomedLabelArray::clicked);
   turnByKey(row.position, row.key);
   EXPECT_EQ(clicks.count(), 0);
   EXPECT_EQ(faceUp(row.position), faceUpBefore);
@@ -219,7 +219,7 @@ TEST_P(MatchedPairTest, CannotBeTurnedAgain) {
   turn(partner);
   judge();
   ASSERT_EQ(single("Label3")->text(), "1");
-  QSignalSpy clicks(backs(), &window::DesignLabelArray::clicked);
+  QSignalSpy clicks(backs(), &window::ZoomedLabelArray::clicked);
   for (const int p : {1, partner}) {
     if (byKey) {
       turnByKey(p);

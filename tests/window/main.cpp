@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-#include "appearance.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   window::setUpFontEngine();
   QApplication application(argc, argv);
-  window::installAppearance();
+  window::setUpDrawing();
   return RUN_ALL_TESTS();
 }

@@ -228,7 +228,7 @@ const Disabled kDisabled[] = {
 // clang-format on
 
 TEST_P(DisabledLabelTest, RepaintsUnlessItLooksTheSame) {
-  auto* label = window.findChild<window::DesignLabel*>(GetParam().label);
+  auto* label = window.findChild<window::ZoomedLabel*>(GetParam().label);
   ASSERT_TRUE(label);
   label->showText(QString::fromUtf8(GetParam().text));
   const QImage enabled = label->grab().toImage();

@@ -83,7 +83,7 @@ void expectTextClearOfBands(WindowDriver& game, double ratio) {
   const QImage image = shown(game.window);
   ASSERT_EQ(image.devicePixelRatio(), ratio);
   for (const char* name : {"Label3", "Label4", "Label7", "Label1(1)"}) {
-    const auto* label = game.window.findChild<window::DesignLabel*>(name);
+    const auto* label = game.window.findChild<window::ZoomedLabel*>(name);
     ASSERT_TRUE(label->hasBorder());
     const QRect place = label->geometry();
     const int y = qRound((place.top() + place.height() / 2) * ratio);

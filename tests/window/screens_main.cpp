@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "appearance.h"
+#include "drawing_setup.h"
 #include "fonts.h"
 #include "screens.h"
 
@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   window::setUpFontEngine();
   QApplication application(argc, argv);
-  window::installAppearance();
+  window::setUpDrawing();
   return RUN_ALL_TESTS();
 }

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A back that stays shown through a double click delivers one click, not two: the press that
 // starts the double click is no new click.
 TEST_F(WindowTest, DoubleClickDeliversOneClickFromAShownBack) {
-  QSignalSpy clicks(back(20), &window::DesignLabel::clicked);
+  QSignalSpy clicks(back(20), &window::ZoomedLabel::clicked);
   doubleClick(back(20));
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_TRUE(faceDown(20)) << "before the first deal the click turns nothing";

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "card_grid_focus.h"
-#include "design_label.h"
 #include "message_box.h"
 #include "random_source.h"
 #include "tovask.h"
+#include "zoomed_label.h"
 
 // Takes the window's messages down instead of showing them, so that no test can block on a box.
 class RecordedMessages : public window::MessageBox {
@@ -50,8 +50,8 @@ class WindowDriver {
   explicit WindowDriver(QScreen* screen)
       : WindowDriver(7, std::make_unique<RecordedMessages>(), screen) {}
 
-  window::DesignLabel* face(int p) { return label("Label1", p); }
-  window::DesignLabel* back(int p) { return label("Label2", p); }
+  window::ZoomedLabel* face(int p) { return label("Label1", p); }
+  window::ZoomedLabel* back(int p) { return label("Label2", p); }
   QPushButton* button(const char* name) { return window.findChild<QPushButton*>(name); }
   QLabel* single(const char* name) { return window.findChild<QLabel*>(name); }
   QTimer* timer() { return window.findChild<QTimer*>("Timer1"); }
@@ -115,8 +115,8 @@ class WindowDriver {
   }
 
   window::CardGridFocus* grid() { return window.findChild<window::CardGridFocus*>("CardGrid"); }
-  window::DesignLabelArray* backs() {
-    return window.findChild<window::DesignLabelArray*>("Label2");
+  window::ZoomedLabelArray* backs() {
+    return window.findChild<window::ZoomedLabelArray*>("Label2");
   }
 
   // A key pressed and released where the keyboard focus is, as a player types it.
@@ -182,8 +182,8 @@ class WindowDriver {
     static QPointingDevice* const device = QTest::createTouchDevice();
     return device;
   }
-  window::DesignLabel* label(const char* array, int p) {
-    return window.findChild<window::DesignLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
+  window::ZoomedLabel* label(const char* array, int p) {
+    return window.findChild<window::ZoomedLabel*>(QStringLiteral("%1(%2)").arg(array).arg(p));
   }
 };
 

@@ -17,7 +17,7 @@ std::string LabelBinding::text() const {
   return label_.text().toStdString();
 }
 
-LabelArrayBinding::LabelArrayBinding(DesignLabelArray& labels)
+LabelArrayBinding::LabelArrayBinding(ZoomedLabelArray& labels)
     : labels_(labels), bindings_{{0, LabelBinding(labels.element(0))}} {}
 
 void LabelArrayBinding::create(int index) {

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "card_layout.h"
-#include "design_label.h"
 #include "label_array.h"
+#include "zoomed_label.h"
 
 namespace window {
 
@@ -17,7 +17,7 @@ namespace window {
 
 class LabelBinding : public PlacedLabel {
  public:
-  explicit LabelBinding(DesignLabel& label) : label_(label) {}
+  explicit LabelBinding(ZoomedLabel& label) : label_(label) {}
   void setText(std::string_view text) override;
   std::string text() const override;
   void setVisible(bool visible) override { label_.setVisible(visible); }
@@ -30,18 +30,18 @@ class LabelBinding : public PlacedLabel {
   double height() const override { return label_.twips().height; }
 
  private:
-  DesignLabel& label_;
+  ZoomedLabel& label_;
 };
 
 class LabelArrayBinding : public PlacedLabelArray {
  public:
-  explicit LabelArrayBinding(DesignLabelArray& labels);
+  explicit LabelArrayBinding(ZoomedLabelArray& labels);
   // Throws std::out_of_range for an element not created.
   LabelBinding& element(int index) override { return bindings_.at(index); }
   void create(int index) override;
 
  private:
-  DesignLabelArray& labels_;
+  ZoomedLabelArray& labels_;
   std::map<int, LabelBinding> bindings_;
 };
 

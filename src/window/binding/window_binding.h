@@ -7,18 +7,18 @@
 
 #include "bindings.h"
 #include "card_layout.h"
-#include "design_label.h"
 #include "label_array.h"
 #include "message_box.h"
+#include "zoomed_label.h"
 
 namespace window {
 
 // The widgets that the rules and the card layout drive, as the window has them.
 struct GameWidgets {
-  DesignLabelArray& label1;
-  DesignLabelArray& label2;
-  DesignLabel& label3;
-  DesignLabel& label4;
+  ZoomedLabelArray& label1;
+  ZoomedLabelArray& label2;
+  ZoomedLabel& label3;
+  ZoomedLabel& label4;
   QPushButton& command1;
   QPushButton& command2;
   QPushButton& command3;

@@ -28,7 +28,7 @@ QRect DevicePixels::snapped(const QRectF& rect) const {
 
 // The painter's transform becomes the one that, followed by what maps its world onto the device,
 // maps nothing at all.
-void DevicePixels::drawIn(QPainter& painter) const {
+void DevicePixels::applyTo(QPainter& painter) const {
   painter.setWorldTransform(toDevice_.inverted() * painter.worldTransform());
 }
 

@@ -22,16 +22,16 @@ class DevicePixels {
   // None where the painter turns, shears, or stretches one way more than the other.
   static std::optional<DevicePixels> of(const QPainter& painter);
 
-  // Device pixels to one of the painter's.
-  double scale() const { return toDevice_.m11(); }
+  // How many device pixels make one of the painter's, across and down.
+  double devicePixelRatio() const { return toDevice_.m11(); }
   QPointF map(const QPointF& point) const { return toDevice_.map(point); }
   QRectF map(const QRectF& rect) const { return toDevice_.mapRect(rect); }
   // `rect` with each edge on the device pixel nearest to it, as the painter fills a rectangle:
   // rectangles that touch still touch, with no pixel between them and none shared.
   QRect snapped(const QRectF& rect) const;
 
-  // Lets `painter` draw in device pixels, until it is restored.
-  void drawIn(QPainter& painter) const;
+  // Makes `painter` draw in device pixels, until it is restored.
+  void applyTo(QPainter& painter) const;
 
  private:
   explicit DevicePixels(const QTransform& toDevice) : toDevice_(toDevice) {}

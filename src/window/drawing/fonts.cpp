@@ -19,6 +19,11 @@ void installFontStandIns() {
   QFont::insertSubstitutions(family, standIns);
 }
 
+QFont standInOnly(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
 namespace {
 
 void setUnlessSet(const char* name, const char* value) {

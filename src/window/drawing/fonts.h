@@ -19,6 +19,11 @@ inline constexpr const char* kFontStandIns[] = {
 // application. Call it once the application exists and before the window is built.
 void installFontStandIns();
 
+// `font`, drawn by the stand-in alone. The stand-in draws every character of the window's texts:
+// looking for other fonts to draw missing ones would only cost the start-up its longest wait on the
+// font configuration.
+QFont standInOnly(QFont font);
+
 // Has the font engine make up the bold that the stand-in lacks at every size of font, where the
 // player has not set it otherwise. It is set in the environment, which Qt's own threads read: call
 // it first in main(), while the program has one thread, before the application exists.

@@ -24,14 +24,14 @@ void drawFrame(QPainter& painter, const QRect& rect, const Zoom& zoom,
                std::initializer_list<FrameBand> bands) {
   painter.save();
   QRect band = rect;
-  double devicePixels = 1;
+  double devicePixelRatio = 1;
   if (const auto device = DevicePixels::of(painter)) {
     band = device->snapped(rect);
-    devicePixels = device->scale();
-    device->drawIn(painter);
+    devicePixelRatio = device->devicePixelRatio();
+    device->applyTo(painter);
   }
   for (const FrameBand& each : bands) {
-    const int width = zoom.lineWidth(each.designPixels, devicePixels);
+    const int width = zoom.lineWidth(each.designPixels, devicePixelRatio);
     fillBand(painter, band, width, each.colour);
     band.adjust(width, width, -width, -width);
   }

@@ -13,7 +13,7 @@ void TextFit::apply(QWidget& control, const Zoom& zoom, const QString& text, QSi
   if (control.isVisible()) {
     fit(control, zoom, text, room);
   } else {
-    control.setFont(zoom.font(design_));
+    control.setFont(standInOnly(zoom.font(design_)));
     measured_ = false;
   }
 }
@@ -23,7 +23,7 @@ void TextFit::beforePaint(QWidget& control, const Zoom& zoom, const QString& tex
 }
 
 void TextFit::fit(QWidget& control, const Zoom& zoom, const QString& text, QSize room) {
-  control.setFont(fitText(zoom.font(design_), text, room));
+  control.setFont(fitText(standInOnly(zoom.font(design_)), text, room));
   measured_ = true;
 }
 

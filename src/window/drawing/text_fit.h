@@ -13,10 +13,10 @@ class QWidget;
 
 namespace window {
 
-// The font a control of the design draws its text in: the design's, at the zoomed size, made
-// smaller only where the text would not fit its room. Measuring a text loads its glyphs at that
-// size; a control not shown yet, as all are before the window opens maximized at another zoom,
-// takes the font unmeasured and is measured when it is first painted.
+// The font a control of the design draws its text in: the design's, at the zoomed size, from the
+// stand-in alone, made smaller only where the text would not fit its room. Measuring a text loads
+// its glyphs at that size; a control not shown yet, as all are before the window opens maximized at
+// another zoom, takes the font unmeasured and is measured when it is first painted.
 class TextFit {
  public:
   explicit TextFit(FontDesign design) : design_(design) {}

@@ -20,9 +20,6 @@ QFont designFont(FontDesign design) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
-  // The stand-in draws every character of the window's texts: looking for other fonts to draw
-  // missing ones would only cost the start-up its longest wait on the font configuration.
-  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

@@ -23,7 +23,7 @@ void drawFocusRing(QPainter& painter, const QRect& card, const Zoom& zoom) {
 
 }  // namespace
 
-CardGridFocus::CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns,
+CardGridFocus::CardGridFocus(ZoomedLabelArray& faces, ZoomedLabelArray& backs, int columns,
                              int rows, QWidget* parent)
     : QWidget(parent), faces_(faces), backs_(backs), columns_(columns), rows_(rows) {
   setObjectName(QStringLiteral("CardGrid"));
@@ -89,7 +89,7 @@ bool CardGridFocus::faceUp(int position) const {
   return !back(position).isVisibleTo(parentWidget());
 }
 
-const DesignLabel& CardGridFocus::shownCard() const {
+const ZoomedLabel& CardGridFocus::shownCard() const {
   return faceUp(position()) ? face(position()) : back(position());
 }
 

@@ -21,15 +21,15 @@ class CardGridFocus : public QWidget {
 
  public:
   // `faces` and `backs` hold the cards 1..columns*rows, already placed; they must outlive this.
-  CardGridFocus(DesignLabelArray& faces, DesignLabelArray& backs, int columns, int rows,
+  CardGridFocus(ZoomedLabelArray& faces, ZoomedLabelArray& backs, int columns, int rows,
                 QWidget* parent);
 
   int position() const { return column_ + row_ * columns_; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   // The labels of the card at `position`, 1..columns*rows.
-  DesignLabel& back(int position) const { return backs_.element(position); }
-  DesignLabel& face(int position) const { return faces_.element(position); }
+  ZoomedLabel& back(int position) const { return backs_.element(position); }
+  ZoomedLabel& face(int position) const { return faces_.element(position); }
   // Whether the player sees the face at `position`: its back is hidden.
   bool faceUp(int position) const;
   // Covers the cards again where they lie now, and draws the ring at `zoom`.
@@ -51,7 +51,7 @@ class CardGridFocus : public QWidget {
   void moveBy(int columns, int rows);
   void clickCursorCard();
   // The label a player sees at the cursor: the back while it is shown, otherwise the face.
-  const DesignLabel& shownCard() const;
+  const ZoomedLabel& shownCard() const;
   // The card a player sees at the cursor, in the grid's coordinates.
   QRect cursorCard() const;
   // Where the ring is drawn; empty while it does not show.
@@ -59,8 +59,8 @@ class CardGridFocus : public QWidget {
   // Repaints where the ring was, `before` a change, and where it is now, if it moved.
   void repaintRing(const QRect& before);
 
-  DesignLabelArray& faces_;
-  DesignLabelArray& backs_;
+  ZoomedLabelArray& faces_;
+  ZoomedLabelArray& backs_;
   int columns_, rows_;
   int column_ = 1;  // 1..columns_
   int row_ = 0;     // 0..rows_-1

@@ -24,7 +24,8 @@ class PlacedLabel : public play::Label {
 class PlacedLabelArray : public play::LabelArray {
  public:
   PlacedLabel& element(int index) override = 0;
-  // Creates element `index`, not yet present, as a copy of element 0's size, look and text.
+  // Creates element `index`, not yet present, as a copy of element 0's size, colours, border,
+  // alignment, font and text.
   virtual void create(int index) = 0;
 };
 

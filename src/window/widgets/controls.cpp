@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "design_button.h"
+#include "zoomed_button.h"
 
 namespace window {
 namespace {
@@ -25,9 +25,9 @@ Controls::Controls(QWidget& window) {
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     if (design.kind == ControlKind::Button) {
-      widget = new DesignButton(design, &window);
+      widget = new ZoomedButton(design, &window);
     } else {
-      widget = new DesignLabel(design, &window);
+      widget = new ZoomedLabel(design, &window);
     }
     byName_.emplace(design.name, widget);
   }
@@ -36,15 +36,15 @@ Controls::Controls(QWidget& window) {
 void Controls::setZoom(const Zoom& zoom) {
   for (const ControlDesign& design : kControls) {
     if (design.kind == ControlKind::Button) {
-      find<DesignButton>(byName_, design.name).setZoom(zoom);
+      find<ZoomedButton>(byName_, design.name).setZoom(zoom);
     } else {
       label(design.name).setZoom(zoom);
     }
   }
 }
 
-DesignLabel& Controls::label(std::string_view name) const {
-  return find<DesignLabel>(byName_, name);
+ZoomedLabel& Controls::label(std::string_view name) const {
+  return find<ZoomedLabel>(byName_, name);
 }
 
 QPushButton& Controls::button(std::string_view name) const {

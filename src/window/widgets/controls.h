@@ -7,8 +7,8 @@
 #include <map>
 #include <string_view>
 
-#include "design_label.h"
 #include "zoom.h"
+#include "zoomed_label.h"
 
 namespace window {
 
@@ -17,7 +17,7 @@ class Controls {
  public:
   explicit Controls(QWidget& window);
 
-  DesignLabel& label(std::string_view name) const;
+  ZoomedLabel& label(std::string_view name) const;
   QPushButton& button(std::string_view name) const;
 
   // Every control takes its place, size and font at `zoom`.

@@ -8,32 +8,32 @@
 
 namespace window {
 
-DesignLabelArray::DesignLabelArray(DesignLabel& model)
+ZoomedLabelArray::ZoomedLabelArray(ZoomedLabel& model)
     : QObject(model.parentWidget()), name_(model.objectName()), labels_{{0, &model}} {
   setObjectName(name_);
   model.setObjectName(elementName(0));
 }
 
-QString DesignLabelArray::elementName(int index) const {
+QString ZoomedLabelArray::elementName(int index) const {
   return name_ + QStringLiteral("(%1)").arg(index);
 }
 
-DesignLabel& DesignLabelArray::element(int index) const {
+ZoomedLabel& ZoomedLabelArray::element(int index) const {
   return *labels_.at(index);
 }
 
-void DesignLabelArray::setZoom(const Zoom& zoom) {
+void ZoomedLabelArray::setZoom(const Zoom& zoom) {
   for (const auto& entry : labels_) entry.second->setZoom(zoom);
 }
 
-DesignLabel& DesignLabelArray::create(int index) {
+ZoomedLabel& ZoomedLabelArray::create(int index) {
   if (index < 1 || labels_.count(index)) {
     throw std::invalid_argument(elementName(index).toStdString() + " cannot be created");
   }
-  const DesignLabel& model = element(0);
-  auto* label = new DesignLabel(model, model.parentWidget());
+  const ZoomedLabel& model = element(0);
+  auto* label = new ZoomedLabel(model, model.parentWidget());
   label->setObjectName(elementName(index));
-  connect(label, &DesignLabel::clicked, this, [this, index] { emit clicked(index); });
+  connect(label, &ZoomedLabel::clicked, this, [this, index] { emit clicked(index); });
   labels_.emplace(index, label);
   return *label;
 }

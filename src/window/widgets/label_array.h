@@ -6,24 +6,24 @@
 #include <QObject>
 #include <map>
 
-#include "design_label.h"
+#include "zoomed_label.h"
 
 namespace window {
 
-// An indexed array of design labels. Element 0 is the label of the design; the others are created
+// An indexed array of zoomed labels. Element 0 is the label of the design; the others are created
 // as its copies, beside it, and report their clicks with their index. It holds only the elements
 // that exist; the window owns the labels.
-class DesignLabelArray : public QObject {
+class ZoomedLabelArray : public QObject {
   Q_OBJECT
 
  public:
-  explicit DesignLabelArray(DesignLabel& model);
+  explicit ZoomedLabelArray(ZoomedLabel& model);
 
   // Throws std::out_of_range for an element not created.
-  DesignLabel& element(int index) const;
+  ZoomedLabel& element(int index) const;
   // Creates element `index` (1 or more, not yet present) as a copy of element 0; throws
   // std::invalid_argument for any other index.
-  DesignLabel& create(int index);
+  ZoomedLabel& create(int index);
   // "Label2(7)" for element 7 of Label2.
   QString elementName(int index) const;
   // Every element, the design's label too, takes its place, size and font at `zoom`.
@@ -34,7 +34,7 @@ class DesignLabelArray : public QObject {
 
  private:
   QString name_;
-  std::map<int, DesignLabel*> labels_;
+  std::map<int, ZoomedLabel*> labels_;
 };
 
 }  // namespace window

@@ -36,8 +36,8 @@ QFont Zoom::font(FontDesign design) const {
   return designFont({design.points * factor_, design.bold});
 }
 
-int Zoom::lineWidth(int designPixels, double devicePixels) const {
-  return std::max(1, static_cast<int>(std::lround(designPixels * factor_ * devicePixels)));
+int Zoom::lineWidth(int designPixels, double devicePixelRatio) const {
+  return std::max(1, static_cast<int>(std::lround(designPixels * factor_ * devicePixelRatio)));
 }
 
 }  // namespace window

@@ -36,9 +36,9 @@ class Zoom {
   QRect pixelRect(const TwipsRect& twips) const;
   // The design's font at the zoomed size.
   QFont font(FontDesign design) const;
-  // A line `designPixels` wide at the design's size, in whole pixels of a device of
-  // `devicePixels` to one of the window's, never thinner than one.
-  int lineWidth(int designPixels, double devicePixels) const;
+  // A line `designPixels` wide at the design's size, in whole pixels of a device with
+  // `devicePixelRatio` of its pixels to one of the window's, never thinner than one.
+  int lineWidth(int designPixels, double devicePixelRatio) const;
 
   bool operator==(const Zoom& other) const {
     return factor_ == other.factor_ && origin_ == other.origin_;

@@ -5,11 +5,11 @@
 
 #include <QProxyStyle>
 
-#include "button_panels.h"
+#include "panel_cache.h"
 
 namespace window {
 
-// The style the design is drawn in, over Qt's style: it places the window's one-line texts so
+// The application's style, over Qt's style: it places the window's one-line texts so
 // that they stay inside the design's tight boxes at every zoom, and look the same at every scale
 // factor, and it copies the buttons' panels it has drawn:
 // - a text centred in its box is centred by its ink, not by its advance and line height, which
@@ -18,9 +18,9 @@ namespace window {
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
 //   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick;
 // - where it keeps the buttons' panels in place of Qt's cache of pictures (keepsPanels()), it
-//   copies each panel from a picture of the look (see ButtonPanels); elsewhere the base style
+//   copies each panel from a picture of the look (see PanelCache); elsewhere the base style
 //   draws each panel, through Qt's cache where it uses one, as it does everything else.
-class DesignStyle : public QProxyStyle {
+class TovaskStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
@@ -37,14 +37,14 @@ class DesignStyle : public QProxyStyle {
   // the next, Qt's own Fusion and Windows.
   bool keepsPanels() const;
   // How many pictures of buttons' panels the style keeps.
-  int keptPanels() const { return panels_.count(); }
+  int keptPanels() const { return panelCache_.count(); }
 
  private:
-  mutable ButtonPanels panels_;
+  mutable PanelCache panelCache_;
 };
 
-// Makes DesignStyle the application's style, which the application owns. Call it once the
+// Makes TovaskStyle the application's style, which the application owns. Call it once the
 // application exists and before the window is built.
-DesignStyle& installDesignStyle();
+TovaskStyle& installTovaskStyle();
 
 }  // namespace window

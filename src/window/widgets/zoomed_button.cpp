@@ -1,35 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design_button.h"
+#include "zoomed_button.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "look.h"
+#include "colours.h"
 #include "to_qt.h"
 
 namespace window {
 
-DesignButton::DesignButton(const ControlDesign& design, QWidget* parent)
+ZoomedButton::ZoomedButton(const ControlDesign& design, QWidget* parent)
     : QPushButton(toQString(design.text), parent), twips_(design.rect), textFit_(design.font) {
   setObjectName(toQString(design.name));
-  applyLook(*this, design);
+  applyColours(*this, design);
   setZoom(zoom_);
 }
 
-void DesignButton::setZoom(const Zoom& zoom) {
+void ZoomedButton::setZoom(const Zoom& zoom) {
   zoom_ = zoom;
   setGeometry(zoom_.pixelRect(twips_));
   textFit_.apply(*this, zoom_, text(), textRoom());
 }
 
-void DesignButton::paintEvent(QPaintEvent* event) {
+void ZoomedButton::paintEvent(QPaintEvent* event) {
   textFit_.beforePaint(*this, zoom_, text(), textRoom());
   QPushButton::paintEvent(event);
 }
 
-QSize DesignButton::textRoom() const {
+QSize ZoomedButton::textRoom() const {
   QStyleOptionButton option;
   option.initFrom(this);
   option.text = text();

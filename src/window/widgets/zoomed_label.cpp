@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design_label.h"
+#include "zoomed_label.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -10,23 +10,28 @@
 #include <QStyleHints>
 #include <cmath>
 
+#include "colours.h"
 #include "frame.h"
-#include "look.h"
 #include "to_qt.h"
 
 namespace window {
 
-DesignLabel::DesignLabel(const ControlDesign& design, QWidget* parent)
+ZoomedLabel::ZoomedLabel(const ControlDesign& design, QWidget* parent)
     : QLabel(toQString(design.text), parent),
       twips_(design.rect),
       border_(design.border),
       textFit_(design.font) {
   setObjectName(toQString(design.name));
-  applyLook(*this, design);
+  applyColours(*this, design);
+  // A label without a background of its own shows what lies under it.
+  setAutoFillBackground(design.background.has_value());
+  const Qt::Alignment horizontal =
+      design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
+  setAlignment(horizontal | Qt::AlignVCenter);
   drawAtZoom();
 }
 
-DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
+ZoomedLabel::ZoomedLabel(const ZoomedLabel& model, QWidget* parent)
     : QLabel(model.text(), parent),
       twips_(model.twips_),
       border_(model.border_),
@@ -40,13 +45,13 @@ DesignLabel::DesignLabel(const DesignLabel& model, QWidget* parent)
   placeInPixels();
 }
 
-void DesignLabel::moveToTwips(double left, double top) {
+void ZoomedLabel::moveToTwips(double left, double top) {
   twips_.left = left;
   twips_.top = top;
   placeInPixels();
 }
 
-void DesignLabel::setZoom(const Zoom& zoom) {
+void ZoomedLabel::setZoom(const Zoom& zoom) {
   // A window that only grows the other way moves the game but draws it at the same size.
   const bool rescaled = zoom.factor() != zoom_.factor();
   zoom_ = zoom;
@@ -57,30 +62,29 @@ void DesignLabel::setZoom(const Zoom& zoom) {
   }
 }
 
-void DesignLabel::drawAtZoom() {
+void ZoomedLabel::drawAtZoom() {
   const int border = borderWidth();
   setContentsMargins(border, border, border, border);
   placeInPixels();
   textFit_.apply(*this, zoom_, text(), textRoom());
 }
 
-int DesignLabel::borderWidth() const {
+int ZoomedLabel::borderWidth() const {
   if (!border_) return 0;
-  const double devicePixels = devicePixelRatioF();
-  return static_cast<int>(
-      std::ceil(zoom_.lineWidth(kBorderDesignPixels, devicePixels) / devicePixels));
+  const double ratio = devicePixelRatioF();
+  return static_cast<int>(std::ceil(zoom_.lineWidth(kBorderDesignPixels, ratio) / ratio));
 }
 
 // The border's band takes whole device pixels, so the text's room depends on the device pixel ratio
 // as well as on the zoom: a window moved to a screen of another scale keeps its size in the
 // window's pixels, and so its zoom, yet must keep the text clear of the band as a window opened
 // there does.
-bool DesignLabel::event(QEvent* event) {
+bool ZoomedLabel::event(QEvent* event) {
   if (border_ && changesDevicePixelRatio(*event)) drawAtZoom();
   return QLabel::event(event);
 }
 
-bool DesignLabel::changesDevicePixelRatio(const QEvent& event) {
+bool ZoomedLabel::changesDevicePixelRatio(const QEvent& event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
   return event.type() == QEvent::DevicePixelRatioChange;
 #else
@@ -89,20 +93,20 @@ bool DesignLabel::changesDevicePixelRatio(const QEvent& event) {
 #endif
 }
 
-void DesignLabel::showText(const QString& text) {
+void ZoomedLabel::showText(const QString& text) {
   setText(text);
   textFit_.apply(*this, zoom_, text, textRoom());
 }
 
-QSize DesignLabel::textRoom() const {
+QSize ZoomedLabel::textRoom() const {
   return zoom_.pixelRect(twips_).size().shrunkBy(contentsMargins());
 }
 
-void DesignLabel::click() {
+void ZoomedLabel::click() {
   if (isVisible() && isEnabled()) emit clicked();
 }
 
-void DesignLabel::placeInPixels() {
+void ZoomedLabel::placeInPixels() {
   setGeometry(zoom_.pixelRect(twips_));
 }
 
@@ -110,7 +114,7 @@ void DesignLabel::placeInPixels() {
 // backs and the judgement unlocks them, yet a back looks the same either way: repainting them
 // would redraw the whole grid, twice a pair, for nothing a player could see. Assistive technology
 // still hears of the change, as Qt would tell it.
-void DesignLabel::changeEvent(QEvent* event) {
+void ZoomedLabel::changeEvent(QEvent* event) {
   if (event->type() != QEvent::EnabledChange || !looksTheSameDisabled()) {
     QLabel::changeEvent(event);
     return;
@@ -123,7 +127,7 @@ void DesignLabel::changeEvent(QEvent* event) {
 
 // A style may draw disabled text etched or greyed, whatever its colours; without text only the
 // background is left, and its colour may differ in the palette's disabled group.
-bool DesignLabel::looksTheSameDisabled() const {
+bool ZoomedLabel::looksTheSameDisabled() const {
   if (!text().isEmpty()) return false;
   if (!autoFillBackground()) return true;
   const QPalette& colours = palette();
@@ -132,7 +136,7 @@ bool DesignLabel::looksTheSameDisabled() const {
          colours.brush(QPalette::Inactive, backgroundRole()) == disabled;
 }
 
-void DesignLabel::paintEvent(QPaintEvent* event) {
+void ZoomedLabel::paintEvent(QPaintEvent* event) {
   textFit_.beforePaint(*this, zoom_, text(), textRoom());
   QLabel::paintEvent(event);
   if (!border_) return;
@@ -140,13 +144,13 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
   window::drawFrame(painter, rect(), zoom_, {{kBorderDesignPixels, Qt::black}});
 }
 
-void DesignLabel::mousePressEvent(QMouseEvent* event) {
+void ZoomedLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
   lastPress_ = Press{event->timestamp(), event->globalPosition()};
   event->accept();
 }
 
-void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
+void ZoomedLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = pressed_;
   pressed_ = false;
   event->accept();
@@ -159,7 +163,7 @@ void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
 // whichever widget it lands. Only if that previous press was on this label, by Qt's own measure of
 // time and distance, is it a double click on it, whose second press starts no click; a quick press
 // that landed here after a press on the label next door is a press of its own.
-void DesignLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+void ZoomedLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   if (pairsWithLastPress(*event)) {
     pressed_ = false;
     lastPress_.reset();
@@ -169,7 +173,7 @@ void DesignLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
-bool DesignLabel::pairsWithLastPress(const QMouseEvent& event) const {
+bool ZoomedLabel::pairsWithLastPress(const QMouseEvent& event) const {
   if (!lastPress_) return false;
   const QStyleHints* hints = QGuiApplication::styleHints();
   const QPointF apart = event.globalPosition() - lastPress_->global;

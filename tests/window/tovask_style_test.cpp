@@ -4,7 +4,7 @@
 // The style places a one-line text centred by its ink, in the device's own pixels, under Qt's
 // Fusion and Windows styles and at every scale factor; a disabled text's light copy lies one
 // device pixel down and to the right; a text that may wrap is wrapped, as Qt's styles wrap it.
-#include "design_style.h"
+#include "tovask_style.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ namespace {
 // Wide enough for every text here at every scale factor, and whole pixels at each.
 constexpr QSize kRoom{600, 240};
 
-// `text` drawn by a DesignStyle over `base`, black on white, into kRoom device pixels at `scale` to
+// `text` drawn by a TovaskStyle over `base`, black on white, into kRoom device pixels at `scale` to
 // the painter's one, in `rect` of the painter's pixels.
 QImage drawn(const char* base, double scale, const QString& text, const QRect& rect, int flags,
              bool enabled = true, QFont font = window::designFont({18 * 2.28, true})) {
-  window::DesignStyle style(QStyleFactory::create(QString::fromLatin1(base)));
+  window::TovaskStyle style(QStyleFactory::create(QString::fromLatin1(base)));
   QImage image(kRoom, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);

@@ -16,13 +16,13 @@ namespace window {
 // A label placed in twips, as the design gives it, and drawn at the window's zoom. It delivers a
 // click (press and release of the left button inside it) only while shown and enabled; a double
 // click on it adds no second click.
-class DesignLabel : public QLabel {
+class ZoomedLabel : public QLabel {
   Q_OBJECT
 
  public:
-  DesignLabel(const ControlDesign& design, QWidget* parent);
+  ZoomedLabel(const ControlDesign& design, QWidget* parent);
   // A copy of `model`'s size, colours, border, alignment, font and text, at `model`'s place.
-  DesignLabel(const DesignLabel& model, QWidget* parent);
+  ZoomedLabel(const ZoomedLabel& model, QWidget* parent);
 
   // The place and size in twips; the pixel geometry follows them.
   const TwipsRect& twips() const { return twips_; }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a new window size costs: the re-layout alone (every control's place, font and border at
-// the new zoom), and the re-layout with the frame painted, at a full-HD maximized window and at
+// What a new window size costs: the new zoom alone (every control's place, font and border at
+// it), and the new zoom with the frame painted, at a full-HD maximized window and at
 // the restored size. Offscreen unless a display is set.
-//   build/tests/bench/layout_benchmark
+//   build/tests/bench/zoom_benchmark
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,14 +40,14 @@ QSize stepSize(const benchmark::State& state, int step) {
                static_cast<int>(state.range(1)) + offset);
 }
 
-void BM_Relayout(benchmark::State& state) {
+void BM_NewZoom(benchmark::State& state) {
   tovask& window = gameWindow();
   int step = 0;
   for (auto _ : state) window.resize(stepSize(state, step++));
   state.counters["zoom"] = window.zoom().factor();
 }
 
-void BM_RelayoutAndPaint(benchmark::State& state) {
+void BM_NewZoomAndPaint(benchmark::State& state) {
   tovask& window = gameWindow();
   QImage frame(stepSize(state, kSteps), QImage::Format_ARGB32_Premultiplied);
   int step = 0;
@@ -64,7 +64,7 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_Relayout)->Apply(sizes);
-BENCHMARK(BM_RelayoutAndPaint)->Apply(sizes);
+BENCHMARK(BM_NewZoom)->Apply(sizes);
+BENCHMARK(BM_NewZoomAndPaint)->Apply(sizes);
 
 }  // namespace

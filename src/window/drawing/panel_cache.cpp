@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "button_panels.h"
+#include "panel_cache.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -10,15 +10,14 @@
 
 namespace window {
 
-bool ButtonPanels::Look::operator<(const Look& other) const {
+bool PanelCache::Look::operator<(const Look& other) const {
   return std::make_tuple(size.width(), size.height(), pixelRatio, state, direction, features,
                          palette) < std::make_tuple(other.size.width(), other.size.height(),
                                                     other.pixelRatio, other.state, other.direction,
                                                     other.features, other.palette);
 }
 
-void ButtonPanels::paint(QPainter& painter, const QStyleOptionButton& option,
-                         const DrawPanel& draw) {
+void PanelCache::paint(QPainter& painter, const QStyleOptionButton& option, const DrawPanel& draw) {
   const bool upright = (painter.deviceTransform().type() | painter.worldTransform().type()) <=
                            QTransform::TxTranslate ||
                        painter.deviceTransform().type() == QTransform::TxScale;
@@ -37,11 +36,11 @@ void ButtonPanels::paint(QPainter& painter, const QStyleOptionButton& option,
   }
 }
 
-const QImage* ButtonPanels::picture(const Look& look, const QStyleOptionButton& option,
-                                    const DrawPanel& draw) {
+const QImage* PanelCache::picture(const Look& look, const QStyleOptionButton& option,
+                                  const DrawPanel& draw) {
   auto found = panels_.find(look);
   if (found == panels_.end()) {
-    if (!seenOnce(look)) return nullptr;
+    if (!noteSeen(look)) return nullptr;
     forgetLeastLately(panels_);
     QImage canvas(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(look.pixelRatio);
@@ -63,7 +62,7 @@ const QImage* ButtonPanels::picture(const Look& look, const QStyleOptionButton& 
 
 // A look seen for the first time is only noted: a window dragged through many sizes paints each
 // size's looks once, and keeping their pictures would only churn the heap.
-bool ButtonPanels::seenOnce(const Look& look) {
+bool PanelCache::noteSeen(const Look& look) {
   const auto seen = seen_.find(look);
   if (seen != seen_.end()) {
     seen_.erase(seen);
@@ -75,7 +74,7 @@ bool ButtonPanels::seenOnce(const Look& look) {
 }
 
 template <typename Map>
-void ButtonPanels::forgetLeastLately(Map& looks) {
+void PanelCache::forgetLeastLately(Map& looks) {
   if (looks.size() < kKept) return;
   looks.erase(std::min_element(looks.begin(), looks.end(), [](auto& a, auto& b) {
     return drawnAt(a.second) < drawnAt(b.second);

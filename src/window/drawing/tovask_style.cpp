@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design_style.h"
+#include "tovask_style.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -50,7 +50,7 @@ void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBru
 
 }  // namespace
 
-void DesignStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+void TovaskStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                const QPalette& palette, bool enabled, const QString& text,
                                QPalette::ColorRole textRole) const {
   const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&')) &&
@@ -70,10 +70,10 @@ void DesignStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   if (const auto device = DevicePixels::of(*painter)) {
     room = device->map(room);
     // A font set anew costs the paint of a box's seconds half its time, even at its own size.
-    if (device->scale() != 1) {
-      painter->setFont(scaled(painter->font(), device->scale(), *painter->device()));
+    if (device->devicePixelRatio() != 1) {
+      painter->setFont(scaled(painter->font(), device->devicePixelRatio(), *painter->device()));
     }
-    device->drawIn(*painter);
+    device->applyTo(*painter);
   }
   const QPointF origin =
       baselineOrigin(QFontMetricsF(painter->font(), painter->device()), room, flags, text);
@@ -88,9 +88,9 @@ void DesignStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 // Qt 6.4 keeps the name of every picture its cache lets go, for as long as the program runs, some
 // 190 bytes a name; Qt 6.8 lets the name go with the picture (both measured by inserting 100,000
 // names into a cache with room for a few pictures), so the application gives Qt's cache no room
-// (installAppearance): the style then keeps the panels whose looks it can copy, those of a style
+// (setUpDrawing): the style then keeps the panels whose looks it can copy, those of a style
 // whose panel shows one look the same at every paint, with no fade from the look before.
-bool DesignStyle::keepsPanels() const {
+bool TovaskStyle::keepsPanels() const {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   const QString name = baseStyle()->name().toLower();
   return name == QLatin1String("fusion") || name == QLatin1String("windows");
@@ -99,20 +99,20 @@ bool DesignStyle::keepsPanels() const {
 #endif
 }
 
-void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+void TovaskStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   if (element != PE_PanelButtonCommand || !button || !keepsPanels()) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  panels_.paint(*painter, *button, [&](QPainter& onPanel, const QStyleOptionButton& panel) {
+  panelCache_.paint(*painter, *button, [&](QPainter& onPanel, const QStyleOptionButton& panel) {
     QProxyStyle::drawPrimitive(element, &panel, &onPanel, widget);
   });
 }
 
-DesignStyle& installDesignStyle() {
-  auto* style = new DesignStyle;
+TovaskStyle& installTovaskStyle() {
+  auto* style = new TovaskStyle;
   QApplication::setStyle(style);
   return *style;
 }

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "look.h"
+#include "colours.h"
 
-#include <QLabel>
+#include <QWidget>
 
 #include "to_qt.h"
 
 namespace window {
 
-void applyLook(QWidget& widget, const ControlDesign& design) {
+void applyColours(QWidget& widget, const ControlDesign& design) {
   QPalette palette = widget.palette();
   if (design.background) palette.setColor(QPalette::Window, toColor(*design.background));
   if (design.foreground) {
@@ -17,12 +17,6 @@ void applyLook(QWidget& widget, const ControlDesign& design) {
     palette.setColor(QPalette::ButtonText, toColor(*design.foreground));
   }
   widget.setPalette(palette);
-  if (auto* label = qobject_cast<QLabel*>(&widget)) {
-    label->setAutoFillBackground(design.background.has_value());
-    const Qt::Alignment horizontal =
-        design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
-    label->setAlignment(horizontal | Qt::AlignVCenter);
-  }
 }
 
 }  // namespace window

@@ -12,11 +12,11 @@
 namespace window {
 
 // A push button placed in twips, as the design gives it, and drawn at the window's zoom.
-class DesignButton : public QPushButton {
+class ZoomedButton : public QPushButton {
   Q_OBJECT
 
  public:
-  DesignButton(const ControlDesign& design, QWidget* parent);
+  ZoomedButton(const ControlDesign& design, QWidget* parent);
 
   // Place, size and font follow `zoom` from now on.
   void setZoom(const Zoom& zoom);

@@ -13,14 +13,14 @@ class QPainter;
 
 namespace window {
 
-// Pictures of the buttons' panels last drawn, so that a button painted again in a look it has
-// shown is copied, as Qt's styles copy it from Qt's cache of pictures when that has room: drawn
-// anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. A look
-// is kept from its second paint on. Each picture is drawn at the painter's device pixels and
+// A cache of pictures of the buttons' panels last drawn, so that a button painted again in a look
+// it has shown is copied, as Qt's styles copy it from Qt's cache of pictures when that has room:
+// drawn anew, a panel's rounded and shaded frame costs a full-HD zoom some 0.2 ms at each paint. A
+// look is kept from its second paint on. Each picture is drawn at the painter's device pixels and
 // copied to the panel's top-left corner, as Qt's styles do. It keeps enough looks for the window's
 // three buttons in a game, enabled or not, with the focus, pressed or under the mouse, and for the
 // message box's; the least lately drawn goes first, and a look it let go is drawn again.
-class ButtonPanels {
+class PanelCache {
  public:
   static constexpr int kKept = 12;
 
@@ -47,7 +47,9 @@ class ButtonPanels {
 
   // The picture of `look`, drawn by `draw` if seen before; null for a look seen the first time.
   const QImage* picture(const Look& look, const QStyleOptionButton& option, const DrawPanel& draw);
-  bool seenOnce(const Look& look);
+  // Notes that `look`, not kept, is painted: true where it was painted before, and is to be kept
+  // from now on, in which case it is no longer noted as seen.
+  bool noteSeen(const Look& look);
   // Makes room for one more look, where `looks` holds kKept.
   template <typename Map>
   static void forgetLeastLately(Map& looks);
