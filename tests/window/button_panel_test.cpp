@@ -5,7 +5,8 @@
 // style draws, whatever look was drawn before it at that size, at the scale factor of the
 // application's screen; a look is kept from its second paint on; pictures are
 // kept only before Qt 6.8 and under a base style whose panels do not fade; the least lately drawn
-// goes first; and a look at another device pixel ratio is a look of its own.
+// goes first, among the pictures and among the looks noted as seen; a look at another device pixel
+// ratio is a look of its own, and its picture is copied at that ratio.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -190,11 +191,41 @@ TEST(PanelCacheTest, LookAtAnotherDevicePixelRatioIsDrawnForIt) {
 }
 
 TEST(PanelCacheTest, DragThroughManySizesKeepsNoPicture) {
-  // Each size of a drag paints each look once: keeping the pictures would only churn the heap.
+  // Each size of a drag paints each look once: keeping the pictures would only churn the heap,
+  // and the looks noted as seen are as many as the pictures kept, however long the drag.
   PanelPainter painted;
   for (int width = 100; width < 100 + 3 * kKept; ++width) painted.paintAtWidth(width);
   EXPECT_EQ(painted.drawn, 3 * kKept);
   EXPECT_EQ(painted.panels.count(), 0);
+  painted.paintAtWidth(100);
+  EXPECT_EQ(painted.panels.count(), 0) << "the drag's first size was forgotten as seen";
+  painted.paintAtWidth(100 + 3 * kKept - 1);
+  EXPECT_EQ(painted.panels.count(), 1) << "its last size was seen, and is kept from now on";
+}
+
+TEST(PanelCacheTest, PictureIsCopiedAtTheRatioItWasDrawnAt) {
+  // At a scale factor of 2, the panel copied from its picture covers the panel's rectangle as the
+  // one drawn did, not twice its size.
+  window::PanelCache cache;
+  QStyleOptionButton option;
+  option.rect = QRect(10, 5, 60, 20);
+  const auto paintOnce = [&] {
+    QImage device(QSize(100, 40) * 2, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(2);
+    device.fill(Qt::white);
+    QPainter painter(&device);
+    cache.paint(painter, option, [](QPainter& onPanel, const QStyleOptionButton& panel) {
+      onPanel.fillRect(panel.rect, Qt::darkBlue);
+      onPanel.fillRect(QRectF(panel.rect).adjusted(0.5, 0.5, -0.5, -0.5), Qt::yellow);
+    });
+    return device;
+  };
+  const QImage drawn = paintOnce();
+  paintOnce();  // drawn into its picture
+  ASSERT_EQ(cache.count(), 1);
+  const QImage copied = paintOnce();
+  EXPECT_EQ(copied.devicePixelRatio(), 2);
+  EXPECT_TRUE(copied == drawn) << "the panel copied from its picture differs from the one drawn";
 }
 
 }  // namespace

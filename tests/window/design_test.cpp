@@ -206,12 +206,14 @@ TEST(WindowDesign, TabOrderRunsThroughTheThreeButtonsThenTheCardGrid) {
 }
 
 // No Linux desktop has the design's font: the family that stands in must draw every text of the
-// window, so that nothing shows as empty boxes.
+// window, so that nothing shows as empty boxes, and alone, so that no other font is looked for.
 TEST(WindowDesign, StandInFontDrawsEveryText) {
   tovask window;
   const QFontInfo resolved(window.font());
   EXPECT_NE(resolved.family(), "ＭＳ Ｐゴシック") << "resolved to a real family";
   for (auto* w : window.findChildren<QWidget*>()) {
+    EXPECT_TRUE(w->font().styleStrategy() & QFont::NoFontMerging)
+        << w->objectName().toStdString() << " would look for other fonts";
     QString text;
     if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
     if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();

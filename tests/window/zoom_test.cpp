@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -365,14 +366,15 @@ double reach(const QRectF& ink) {
 }
 
 TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
-  // A text too large for its box shrinks until its ink fits, from the left, and only then.
+  // A text too large for its box shrinks until its ink fits, from the left, with a pixel to spare
+  // for the edges that antialiasing softens, and only then.
   const FitCase& row = GetParam();
   const QString text = QString::fromUtf8(row.text);
   const QFont design = window::designFont({row.points, true});
   const QFont fitted = window::fitText(design, text, row.room);
   const QRectF ink = QFontMetricsF(fitted).tightBoundingRect(text);
-  EXPECT_LE(reach(ink), row.room.width());
-  EXPECT_LE(ink.height(), row.room.height());
+  EXPECT_LE(reach(ink) + 1, row.room.width());
+  EXPECT_LE(ink.height() + 1, row.room.height());
   EXPECT_LE(fitted.pointSizeF(), row.points);
   const QRectF designInk = QFontMetricsF(design).tightBoundingRect(text);
   if (reach(designInk) + 1 <= row.room.width() && designInk.height() + 1 <= row.room.height()) {
@@ -394,6 +396,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, FitTextTest, ::testing::Values(
     FitCase{"WideLeftBearing", "11",                                           36, {50, 60}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST(FitTextRoomsTest, InkKeepsAPixelToSpareInEveryRoomItShrinksFor) {
+  // Hinting moves a glyph's edges to whole pixels, so that a fit short of its pixel to spare shows
+  // only in some rooms: every width and every height of room from small to the design's size.
+  const QFont design = window::designFont({36, true});
+  const QString wide = QStringLiteral("11");
+  const QString tall = QStringLiteral("25");
+  std::vector<std::string> tight;
+  for (int side = 12; side <= 60; ++side) {
+    const QRectF acrossInk =
+        QFontMetricsF(window::fitText(design, wide, {side, 60})).tightBoundingRect(wide);
+    if (reach(acrossInk) + 1 > side) tight.push_back("11 in " + std::to_string(side) + " wide");
+    const QRectF downInk =
+        QFontMetricsF(window::fitText(design, tall, {100, side})).tightBoundingRect(tall);
+    if (downInk.height() + 1 > side) tight.push_back("25 in " + std::to_string(side) + " tall");
+  }
+  EXPECT_THAT(tight, ::testing::IsEmpty());
+}
 
 // The ink of `label`'s text, as drawn, cut to its bounding box.
 QImage textInk(QLabel& label) {

@@ -29,9 +29,9 @@ QFont standInOnly(QFont font);
 // it first in main(), while the program has one thread, before the application exists.
 void setUpFontEngine();
 
-// `font`, made smaller only where `text` would not fit `room`: no wider than the room, and its ink
-// no taller. The design's boxes are tight, and a desktop set to more dots per inch than the
-// design's 96 draws its points larger.
+// `font`, made smaller only where `text` would not fit `room`: then its ink, with a pixel to spare
+// across and down for the edges that antialiasing softens, fits the room. The design's boxes are
+// tight, and a desktop set to more dots per inch than the design's 96 draws its points larger.
 QFont fitText(QFont font, const QString& text, QSize room);
 
 }  // namespace window

@@ -51,10 +51,9 @@ const QImage* PanelCache::picture(const Look& look, const QStyleOptionButton& op
       QPainter onCanvas(&canvas);
       draw(onCanvas, atOrigin);
     }
-    // An image keeps the paint engine it was painted with, with its buffers; its copy has none.
-    QImage kept = canvas.copy();
-    kept.setDevicePixelRatio(look.pixelRatio);
-    found = panels_.emplace(look, Panel{kept, 0}).first;
+    // An image keeps the paint engine it was painted with, with its buffers; its copy has none,
+    // and has its device pixel ratio.
+    found = panels_.emplace(look, Panel{canvas.copy(), 0}).first;
   }
   found->second.drawn = paints_;
   return &found->second.image;
