@@ -9,17 +9,17 @@
 
 namespace window {
 
-// The application's style, over Qt's style: it places the window's one-line texts so
-// that they stay inside the design's tight boxes at every zoom, and look the same at every scale
-// factor, and it copies the buttons' panels it has drawn:
+// The application's style, over Qt's style: it places the window's one-line texts so that they
+// stay inside the design's tight boxes at every zoom, and look the same at every scale factor, and
+// it copies the buttons' panels it has drawn:
 // - a text centred in its box is centred by its ink, not by its advance and line height, which
 //   in the Japanese Gothic the design uses reach past the glyphs on one side;
 // - the text is drawn by Qt in the font at its size in the device's pixels, on a painter that
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
 //   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick;
 // - where it keeps the buttons' panels in place of Qt's cache of pictures (keepsPanels()), it
-//   copies each panel from a picture of the look (see PanelCache); elsewhere the base style
-//   draws each panel, through Qt's cache where it uses one, as it does everything else.
+//   copies each panel from a picture of its look in its cache (see PanelCache); elsewhere the base
+//   style draws each panel, through Qt's cache where it uses one, as it does everything else.
 class TovaskStyle : public QProxyStyle {
   Q_OBJECT
 
