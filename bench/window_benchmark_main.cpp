@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The benchmarks of the real window start here: with the application, its drawing set up as the
-// game's, and the window on the display that is set, or offscreen.
+// game sets it up, and the window on the display that is set, or offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

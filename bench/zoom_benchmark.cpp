@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a new window size costs: the new zoom alone (every control's place, font and border at
-// it), and the new zoom with the frame painted, at a full-HD maximized window and at
-// the restored size. Offscreen unless a display is set.
+// What a new window size costs: the new zoom alone (every control's place, font and border at that
+// zoom), and with the frame painted, at a full-HD maximized window and at the restored size.
+// Offscreen unless a display is set.
 //   build/tests/bench/zoom_benchmark
 #include <benchmark/benchmark.h>
 

@@ -17,18 +17,18 @@ Only the standard library: it runs on the system's Python.
 import sys
 
 from game_zoom import BACK_TWIPS, GRID_COLUMNS, GRID_LEFT, GRID_ROWS, GRID_TOP
-from scale_look import CAPTIONS, SECONDS_BOX, Layout
+from scale_look import CAPTIONS, SECONDS_BOX, Placement
 from xwd_capture import Capture
 
 GRID = (GRID_LEFT, GRID_TOP, BACK_TWIPS * GRID_COLUMNS, BACK_TWIPS * GRID_ROWS)
 
 
-def places(layout):
+def places(placement):
     """The design's places that a difference is named by, in device pixels, inclusive."""
     named = [(name, rect) for name, rect, *_ in CAPTIONS]
     named += [("the seconds' box", SECONDS_BOX), ("the card grid", GRID)]
-    return [(name, (layout.x(left), layout.y(top), layout.x(left + width) - 1,
-                    layout.y(top + height) - 1))
+    return [(name, (placement.x(left), placement.y(top), placement.x(left + width) - 1,
+                    placement.y(top + height) - 1))
             for name, (left, top, width, height) in named]
 
 
@@ -39,12 +39,12 @@ def main(expected_path, capture_path, label):
               f"{capture.width}x{capture.height}")
         return 2
     try:
-        layout = Layout(expected)
+        placement = Placement(expected)
     except LookupError:
         print(f"{label}: {expected_path} shows no backs")
         return 2
     found = {}  # place: [count, left, top, right, bottom]
-    named = places(layout)
+    named = places(placement)
     for y, (row, other) in enumerate(zip(expected.rows, capture.rows)):
         if row == other:
             continue

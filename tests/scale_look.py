@@ -42,7 +42,7 @@ LINES_CROSSED = {"across the grid": GRID_COLUMNS + 1, "down the grid": GRID_ROWS
                  "across the box": 2, "down the box": 2}
 
 
-class Layout:
+class Placement:
     """Where the design lies in a capture, found from its grid of backs."""
 
     def __init__(self, capture):
@@ -98,16 +98,16 @@ def black_runs(capture, start, step, count):
     return runs + ([run] if run else [])
 
 
-def lines(capture, layout):
+def lines(capture, placement):
     """The frame lines across and down the grid, through the first row and column of cards, and
     across and down the box of the seconds."""
-    reach = 3 * layout.line + 3
-    grid_left, grid_right = layout.x(GRID_LEFT), layout.x(GRID_LEFT + GRID_WIDTH)
-    grid_top, grid_bottom = layout.y(GRID_TOP), layout.y(GRID_TOP + GRID_ROWS * BACK_TWIPS)
-    row, column = layout.y(GRID_TOP + BACK_TWIPS // 2), layout.x(GRID_LEFT + BACK_TWIPS // 2)
+    reach = 3 * placement.line + 3
+    grid_left, grid_right = placement.x(GRID_LEFT), placement.x(GRID_LEFT + GRID_WIDTH)
+    grid_top, grid_bottom = placement.y(GRID_TOP), placement.y(GRID_TOP + GRID_ROWS * BACK_TWIPS)
+    row, column = placement.y(GRID_TOP + BACK_TWIPS // 2), placement.x(GRID_LEFT + BACK_TWIPS // 2)
     box_left, box_top, box_width, box_height = SECONDS_BOX
-    box = (layout.x(box_left), layout.y(box_top), layout.x(box_left + box_width),
-           layout.y(box_top + box_height))
+    box = (placement.x(box_left), placement.y(box_top), placement.x(box_left + box_width),
+           placement.y(box_top + box_height))
     box_row, box_column = (box[1] + box[3]) // 2, (box[0] + box[2]) // 2
     return {
         "across the grid": black_runs(capture, (grid_left - reach, row), (1, 0),
@@ -124,22 +124,22 @@ def lines(capture, layout):
 def main(at_one_path, at_scale_path, label):
     at_one, at_scale = Capture(at_one_path), Capture(at_scale_path)
     try:
-        layouts = Layout(at_one), Layout(at_scale)
+        placements = Placement(at_one), Placement(at_scale)
     except LookupError:
         print(f"{label}: a capture shows no backs")
         return 2
     print(f"{label}: windows {at_one.width}x{at_one.height} and {at_scale.width}x{at_scale.height}"
-          f", zoom in device pixels {layouts[0].zoom:.4f} and {layouts[1].zoom:.4f}")
+          f", zoom in device pixels {placements[0].zoom:.4f} and {placements[1].zoom:.4f}")
     failed = False
     for name, rect, background, text, channel in CAPTIONS:
-        one, scaled = (stroke_width(capture, layout.inside(rect), background, text, channel)
-                       for capture, layout in zip((at_one, at_scale), layouts))
+        one, scaled = (stroke_width(capture, placement.inside(rect), background, text, channel)
+                       for capture, placement in zip((at_one, at_scale), placements))
         ratio = scaled / one if one else 0.0
         bad = abs(ratio - 1) > TOLERANCE
         failed |= bad
         print(f"  {name}: strokes {one:.2f} and {scaled:.2f} device pixels, ratio {ratio:.3f}"
               f"{'  OFF' if bad else ''}")
-    lines_at_one, lines_at_scale = lines(at_one, layouts[0]), lines(at_scale, layouts[1])
+    lines_at_one, lines_at_scale = lines(at_one, placements[0]), lines(at_scale, placements[1])
     for where, widths in lines_at_one.items():
         bad = lines_at_scale[where] != widths or len(widths) != LINES_CROSSED[where]
         failed |= bad

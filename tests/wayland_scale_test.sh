@@ -7,9 +7,9 @@
 # 2880 x 1620 and 3840 x 2160 its window, which fills the output, is captured with grim at each
 # scale and compared by tests/scale_look.py with the capture at 1: the bold captions' strokes within
 # 10 %, the frame lines across and down the card grid and the box of the seconds to the pixel.
-# Then a window moved between a panel of 2880 x 1620 at scale 2 and a monitor of 1440 x 810 at 1,
-# one logical size, looks to the pixel as one started there, both ways (tests/same_look.py); that
-# counts from Qt 6.6 on.
+# Then a window moved between a laptop's built-in screen of 2880 x 1620 at scale 2 and a monitor of
+# 1440 x 810 at 1, one logical size, looks to the pixel as one started there, both ways
+# (tests/same_look.py); that counts from Qt 6.6 on.
 #   wayland_scale_test.sh TOVASK QT_VERSION
 # QT_VERSION is the Qt the game is built with: fractional scales reach a client through
 # wp_fractional_scale from Qt 6.5 on; before it, an output at 1.25 or 1.5 hands the game scale 2
@@ -185,12 +185,12 @@ for mode in 2400x1350 2880x1620 3840x2160; do
   done
 done
 
-# A laptop's panel beside a monitor, one logical size: a window moved from one to the other must be
-# drawn anew at the new scale, as a window started there is.
+# A laptop's built-in screen beside a monitor, one logical size: a window moved from one to the
+# other must be drawn anew at the new scale, as a window started there is.
 sway_do output HEADLESS-1 mode 2880x1620 scale 2 pos 0 0
 sway_do create_output
 sway_do output HEADLESS-2 mode 1440x810 scale 1 pos 1440 0
-capture HEADLESS-1 "$work/panel.ppm"
+capture HEADLESS-1 "$work/built-in.ppm"
 capture HEADLESS-2 "$work/monitor.ppm"
 
 # moved FROM TO STARTED: the game started on FROM, moved to TO and focused there, beside the game
@@ -215,7 +215,7 @@ moved() {
 # a new device pixel ratio: under Qt 6.4 and sway 1.7 the title, moved from scale 1 to 2, keeps a
 # picture drawn at 1 (2,675 pixels differ). The move is compared and printed there, not counted.
 move_failed=0
-moved HEADLESS-2 HEADLESS-1 "$work/panel.ppm" || move_failed=1
+moved HEADLESS-2 HEADLESS-1 "$work/built-in.ppm" || move_failed=1
 moved HEADLESS-1 HEADLESS-2 "$work/monitor.ppm" || move_failed=1
 case $qt_version in
   [0-5].* | 6.[0-5] | 6.[0-5].*)

@@ -296,9 +296,9 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     runtimeDir = pattern;
     socketName = "tovask-test-" + std::to_string(::getpid());
-    // Without a panel, a maximized window is the whole screen from the first configure: a panel
-    // that came up after the game's first configure would leave its window too tall, or have it
-    // configured again, depending on which of the two was quicker.
+    // Without weston's panel, a maximized window is the whole screen from the first configure: a
+    // panel that came up after the game's first configure would leave its window too tall, or have
+    // it configured again, depending on which of the two was quicker.
     const std::string config = runtimeDir + "/weston.ini";
     std::ofstream(config) << "[shell]\npanel-position=none\n";
     const int westonLog =

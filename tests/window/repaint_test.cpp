@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Each action repaints only the controls whose look it changed, at the design's size and at a 4K
+// Each action repaints only the controls whose pixels it changed, at the design's size and at a 4K
 // screen's zoom alike, and the screen then shows exactly what a whole repaint would draw.
 #include <QBackingStore>
 #include <QPaintEvent>
@@ -55,7 +55,7 @@ struct Action {
   const char* name;
   std::function<void(RepaintTest&)> prepare;
   std::function<void(RepaintTest&)> act;
-  // The controls whose look the action changes.
+  // The controls whose pixels the action changes.
   std::function<std::vector<QWidget*>(RepaintTest&)> changed;
 };
 
@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, RepaintTest,
                                   std::get<1>(info.param).name;
                          });
 
-// Disabling a label repaints it unless it is drawn the same either way: a label whose disabled
-// look differs must never keep its enabled look on the screen.
+// Disabling a label repaints it unless it is drawn the same either way: a label drawn otherwise
+// when disabled must never keep its enabled pixels on the screen.
 struct Disabled {
   const char* name;
   const char* label;

@@ -46,7 +46,7 @@ inline bool withinNeighbours(const QImage& a, const QImage& b, QPoint at) {
 }
 
 // Where two pictures of the window differ by more than a text drawn a fraction of a pixel apart: a
-// partial repaint could otherwise leave a control's old look.
+// partial repaint could otherwise leave a control's old pixels.
 inline QRect differing(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return a.rect() | b.rect();
   const QImage left = a.convertToFormat(QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Checks that hold only at scale factor 2; the layout and the borders are checked by the design's
+// Checks that hold only at scale factor 2; the places and the borders are checked by the design's
 // and the card grid's own tests, which this executable runs at that scale as well.
 #include "window_fixture.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window looks at every scale factor a desktop sets, 1.25, 1.5 and 2, as it looks at 1 on a
-// screen of as many pixels: bold texts as bold, and frame lines as wide, to the pixel. Each look
+// screen of as many pixels: bold texts as bold, and frame lines as wide, to the pixel. Each case
 // is drawn into an image of that many device pixels to one of the painter's, as Qt draws the
 // window for a screen of that scale factor, so every factor is compared with 1 in one run.
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "fonts.h"
 #include "to_qt.h"
 #include "window_fixture.h"
 
@@ -62,7 +63,8 @@ class BoldTextTest : public ::testing::TestWithParam<std::tuple<BoldText, ScaleF
   // it: in the design's font at the zoom that, times the scale, makes the one in device pixels.
   double inkAt(double scale, bool bold) const {
     const BoldText& row = std::get<0>(GetParam());
-    const QFont font = window::designFont({row.points * row.zoom / scale, bold});
+    const QFont font =
+        window::standInOnly(window::designFont({row.points * row.zoom / scale, bold}));
     return ink(drawnAt(kRoom, scale, [&](QPainter& painter) {
       painter.setFont(font);
       QApplication::style()->drawItemText(&painter, QRect(QPoint(), kRoom / scale), Qt::AlignCenter,

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window on screens of different scale, side by side as a laptop's panel beside a monitor:
-// Qt's offscreen platform is given, before Qt starts, screens of one size in the window's pixels
-// at the device pixel ratios of kScreenRatios. Qt's scaling takes a screen's ratio from its dots
-// per inch over 96, as on X11; the offscreen screens' own "dpr" Qt reports, but draws no window at.
+// The window on screens of different scale, side by side as a laptop's built-in screen beside a
+// monitor: Qt's offscreen platform is given, before Qt starts, screens of one size in the
+// window's pixels at the device pixel ratios of kScreenRatios. Qt's scaling takes a screen's ratio
+// from its dots per inch over 96, as on X11; the offscreen screens' own "dpr" Qt reports, but draws
+// no window at.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <ostream>
 
+#include "fonts.h"
 #include "to_qt.h"
 
 namespace {
@@ -23,7 +24,8 @@ constexpr QSize kRoom{600, 240};
 // `text` drawn by a TovaskStyle over `base`, black on white, into kRoom device pixels at `scale` to
 // the painter's one, in `rect` of the painter's pixels.
 QImage drawn(const char* base, double scale, const QString& text, const QRect& rect, int flags,
-             bool enabled = true, QFont font = window::designFont({18 * 2.28, true})) {
+             bool enabled = true,
+             QFont font = window::standInOnly(window::designFont({18 * 2.28, true}))) {
   window::TovaskStyle style(QStyleFactory::create(QString::fromLatin1(base)));
   QImage image(kRoom, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
@@ -118,7 +120,7 @@ TEST(WrappedTextTest, TextThatMayWrapIsWrapped) {
   // its box.
   const QString text = QStringLiteral("もうめくれません。もうめくれません。もうめくれません。");
   const QRect box(20, 20, 200, 200);
-  const QFont font = window::designFont({18, true});
+  const QFont font = window::standInOnly(window::designFont({18, true}));
   const QRect oneLine =
       ink(drawn("Fusion", 1, text, box, Qt::AlignLeft | Qt::AlignTop, true, font));
   const QRect wrapped = ink(

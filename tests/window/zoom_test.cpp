@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "text_fit.h"
 #include "to_qt.h"
 #include "window_fixture.h"
 
@@ -370,7 +371,7 @@ TEST_P(FitTextTest, InkFitsTheRoomAtTheLargestSizeBelowTheDesigns) {
   // for the edges that antialiasing softens, and only then.
   const FitCase& row = GetParam();
   const QString text = QString::fromUtf8(row.text);
-  const QFont design = window::designFont({row.points, true});
+  const QFont design = window::standInOnly(window::designFont({row.points, true}));
   const QFont fitted = window::fitText(design, text, row.room);
   const QRectF ink = QFontMetricsF(fitted).tightBoundingRect(text);
   EXPECT_LE(reach(ink) + 1, row.room.width());
@@ -397,10 +398,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, FitTextTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(FitTextRoomsTest, InkKeepsAPixelToSpareInEveryRoomItShrinksFor) {
+TEST(FitTextRoomsTest, InkKeepsAPixelToSpareInEveryRoomFrom12To60Pixels) {
   // Hinting moves a glyph's edges to whole pixels, so that a fit short of its pixel to spare shows
-  // only in some rooms: every width and every height of room from small to the design's size.
-  const QFont design = window::designFont({36, true});
+  // only in some rooms: every width and every height of room from 12 to 60 pixels, most of which
+  // the 36-point text must shrink for.
+  const QFont design = window::standInOnly(window::designFont({36, true}));
   const QString wide = QStringLiteral("11");
   const QString tall = QStringLiteral("25");
   std::vector<std::string> tight;
@@ -413,6 +415,19 @@ TEST(FitTextRoomsTest, InkKeepsAPixelToSpareInEveryRoomItShrinksFor) {
     if (downInk.height() + 1 > side) tight.push_back("25 in " + std::to_string(side) + " tall");
   }
   EXPECT_THAT(tight, ::testing::IsEmpty());
+}
+
+TEST(TextFitFontTest, ControlDrawsFromTheStandInAlone) {
+  // Measured or not, a control's font looks for no other font than the stand-in: that search
+  // would cost the start-up its longest wait. The labels have no parent to take it from.
+  for (const bool shown : {false, true}) {
+    QLabel control;
+    if (shown) control.show();
+    window::TextFit fit({18, true});
+    fit.apply(control, window::Zoom(), QStringLiteral("判定"), {100, 40});
+    EXPECT_TRUE(control.font().styleStrategy() & QFont::NoFontMerging)
+        << (shown ? "measured" : "unmeasured");
+  }
 }
 
 // The ink of `label`'s text, as drawn, cut to its bounding box.

@@ -22,7 +22,8 @@ class DevicePixels {
   // None where the painter turns, shears, or stretches one way more than the other.
   static std::optional<DevicePixels> of(const QPainter& painter);
 
-  // How many device pixels make one of the painter's, across and down.
+  // How many device pixels make one of the painter's, across and down: the device's pixel ratio
+  // where a widget paints itself.
   double devicePixelRatio() const { return toDevice_.m11(); }
   QPointF map(const QPointF& point) const { return toDevice_.map(point); }
   QRectF map(const QRectF& rect) const { return toDevice_.mapRect(rect); }

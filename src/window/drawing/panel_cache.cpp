@@ -11,10 +11,10 @@
 namespace window {
 
 bool PanelCache::Look::operator<(const Look& other) const {
-  return std::make_tuple(size.width(), size.height(), pixelRatio, state, direction, features,
+  return std::make_tuple(size.width(), size.height(), devicePixelRatio, state, direction, features,
                          palette) < std::make_tuple(other.size.width(), other.size.height(),
-                                                    other.pixelRatio, other.state, other.direction,
-                                                    other.features, other.palette);
+                                                    other.devicePixelRatio, other.state,
+                                                    other.direction, other.features, other.palette);
 }
 
 void PanelCache::paint(QPainter& painter, const QStyleOptionButton& option, const DrawPanel& draw) {
@@ -42,8 +42,8 @@ const QImage* PanelCache::picture(const Look& look, const QStyleOptionButton& op
   if (found == panels_.end()) {
     if (!noteSeen(look)) return nullptr;
     forgetLeastLately(panels_);
-    QImage canvas(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(look.pixelRatio);
+    QImage canvas(look.size * look.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(look.devicePixelRatio);
     canvas.fill(Qt::transparent);
     QStyleOptionButton atOrigin(option);
     atOrigin.rect.moveTopLeft(QPoint(0, 0));

@@ -35,7 +35,7 @@ class PanelCache {
   // What a panel shows: all that Qt's styles name their own pictures of panels by.
   struct Look {
     QSize size;
-    qreal pixelRatio;
+    qreal devicePixelRatio;
     int state, direction, features;
     qint64 palette;
     bool operator<(const Look& other) const;

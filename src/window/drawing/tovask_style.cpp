@@ -88,8 +88,8 @@ void TovaskStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 // Qt 6.4 keeps the name of every picture its cache lets go, for as long as the program runs, some
 // 190 bytes a name; Qt 6.8 lets the name go with the picture (both measured by inserting 100,000
 // names into a cache with room for a few pictures), so the application gives Qt's cache no room
-// (setUpDrawing): the style then keeps the panels whose looks it can copy, those of a style
-// whose panel shows one look the same at every paint, with no fade from the look before.
+// (setUpDrawing): the style then keeps the panels whose looks it can copy, those of a style whose
+// panel shows one look the same at every paint, with no fade from the look before.
 bool TovaskStyle::keepsPanels() const {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   const QString name = baseStyle()->name().toLower();

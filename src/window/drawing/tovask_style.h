@@ -18,7 +18,7 @@ namespace window {
 //   does not scale them, so that the font engine draws, at a scale factor of 2, the font it draws
 //   at 1 on a screen of as many pixels, and makes up a missing bold face just as thick;
 // - where it keeps the buttons' panels in place of Qt's cache of pictures (keepsPanels()), it
-//   copies each panel from a picture of its look in its cache (see PanelCache); elsewhere the base
+//   copies each panel from the picture of that look in its PanelCache; elsewhere the base
 //   style draws each panel, through Qt's cache where it uses one, as it does everything else.
 class TovaskStyle : public QProxyStyle {
   Q_OBJECT

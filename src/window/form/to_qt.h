@@ -15,7 +15,7 @@ namespace window {
 // The design's plain values as Qt takes them.
 QString toQString(std::string_view utf8);
 QColor toColor(Rgb rgb);
-// The design's family at the size and weight of `font`, without italic, underline or strike-out.
-QFont designFont(FontDesign font);
+// The design's family at the size and weight of `design`, without italic, underline or strike-out.
+QFont designFont(FontDesign design);
 
 }  // namespace window
