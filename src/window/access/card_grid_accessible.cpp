@@ -46,19 +46,11 @@ QRect globalRect(const QWidget& widget) {
   return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-// One side of one card: an item of the grid that a reader speaks alone, by its name.
-//
-// It is no table cell, which is the obvious role: as the focus enters another row of a table
-// outside a document, Orca 43 reads the whole row (its readFullRowInGUITable, on by default), ten
-// cards for every Up or Down and after every judgement. Orca speaks a list item by its name alone,
-// with no role word, and a client still finds its row and column through the grid's table
-// interface.
-class CardCell : public QAccessibleInterface,
-                 public QAccessibleTableCellInterface,
-                 public QAccessibleActionInterface {
+// A child of the card pane with no children of its own, whose text no client sets: the grid's
+// parts that have no widget.
+class PaneChild : public QAccessibleInterface {
  public:
-  CardCell(CardGridFocus& grid, int position, Side side)
-      : grid_(&grid), position_(position), side_(side) {}
+  explicit PaneChild(CardGridFocus& grid) : grid_(&grid) {}
 
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -70,11 +62,29 @@ class CardCell : public QAccessibleInterface,
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<CardGridFocus> grid_;
+};
+
+// One side of one card: an item of the grid that a reader speaks alone, by its name.
+//
+// It is no table cell, which is the obvious role: as the focus enters another row of a table
+// outside a document, Orca 43 reads the whole row (its readFullRowInGUITable, on by default), ten
+// cards for every Up or Down and after every judgement. Orca speaks a list item by its name alone,
+// with no role word, and a client still finds its row and column through the grid's table
+// interface.
+class CardCell : public PaneChild,
+                 public QAccessibleTableCellInterface,
+                 public QAccessibleActionInterface {
+ public:
+  CardCell(CardGridFocus& grid, int position, Side side)
+      : PaneChild(grid), position_(position), side_(side) {}
 
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? shownName(*grid_, position_, side_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return globalRect(labelOf(*grid_, position_, side_)); }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
 
@@ -122,7 +132,6 @@ class CardCell : public QAccessibleInterface,
   }
 
  private:
-  QPointer<CardGridFocus> grid_;
   int position_;
   Side side_;
 };
@@ -133,22 +142,11 @@ class CardCell : public QAccessibleInterface,
 // It is there for Orca 48, which says "0 items" of a layered pane that holds no icon or canvas,
 // whatever else it holds, each time the focus enters the grid; Orca 43 asked only that some child
 // show.
-class RingLayer : public QAccessibleInterface {
+class RingLayer : public PaneChild {
  public:
-  explicit RingLayer(CardGridFocus& grid) : grid_(&grid) {}
+  using PaneChild::PaneChild;
 
-  bool isValid() const override { return !grid_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_->window()->windowHandle(); }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return globalRect(*grid_); }
   QAccessible::Role role() const override { return QAccessible::Canvas; }
   QAccessible::State state() const override {
@@ -157,9 +155,6 @@ class RingLayer : public QAccessibleInterface {
     state.offscreen = true;
     return state;
   }
-
- private:
-  QPointer<CardGridFocus> grid_;
 };
 
 // The grid as a pane of the cards' sides that are up, which clients may also address by row and
