@@ -40,7 +40,7 @@ const QImage* PanelCache::picture(const Look& look, const QStyleOptionButton& op
                                   const DrawPanel& draw) {
   auto found = panels_.find(look);
   if (found == panels_.end()) {
-    if (!noteSeen(look)) return nullptr;
+    if (!paintedBefore(look)) return nullptr;
     forgetLeastLately(panels_);
     QImage canvas(look.size * look.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(look.devicePixelRatio);
@@ -61,7 +61,7 @@ const QImage* PanelCache::picture(const Look& look, const QStyleOptionButton& op
 
 // A look seen for the first time is only noted: a window dragged through many sizes paints each
 // size's looks once, and keeping their pictures would only churn the heap.
-bool PanelCache::noteSeen(const Look& look) {
+bool PanelCache::paintedBefore(const Look& look) {
   const auto seen = seen_.find(look);
   if (seen != seen_.end()) {
     seen_.erase(seen);

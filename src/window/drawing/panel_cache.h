@@ -47,9 +47,9 @@ class PanelCache {
 
   // The picture of `look`, drawn by `draw` if seen before; null for a look seen the first time.
   const QImage* picture(const Look& look, const QStyleOptionButton& option, const DrawPanel& draw);
-  // Notes that `look`, not kept, is painted: true where it was painted before, and is to be kept
-  // from now on, in which case it is no longer noted as seen.
-  bool noteSeen(const Look& look);
+  // Whether `look`, not kept, was painted before, and so is to be kept from now on. A look painted
+  // for the first time is noted as seen; one painted before is no longer noted, for it is kept.
+  bool paintedBefore(const Look& look);
   // Makes room for one more look, where `looks` holds kKept.
   template <typename Map>
   static void forgetLeastLately(Map& looks);

@@ -50,6 +50,11 @@ void drawLine(QPainter& painter, QPointF origin, const QString& text, const QBru
 
 }  // namespace
 
+TovaskStyle::TovaskStyle() : keepsPanels_(keepsPanelsOver(*baseStyle())) {}
+
+TovaskStyle::TovaskStyle(QStyle* base)
+    : QProxyStyle(base), keepsPanels_(keepsPanelsOver(*baseStyle())) {}
+
 void TovaskStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                const QPalette& palette, bool enabled, const QString& text,
                                QPalette::ColorRole textRole) const {
@@ -90,11 +95,12 @@ void TovaskStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 // names into a cache with room for a few pictures), so the application gives Qt's cache no room
 // (setUpDrawing): the style then keeps the panels whose looks it can copy, those of a style whose
 // panel shows one look the same at every paint, with no fade from the look before.
-bool TovaskStyle::keepsPanels() const {
+bool TovaskStyle::keepsPanelsOver(const QStyle& base) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  const QString name = baseStyle()->name().toLower();
+  const QString name = base.name().toLower();
   return name == QLatin1String("fusion") || name == QLatin1String("windows");
 #else
+  Q_UNUSED(base);
   return false;
 #endif
 }

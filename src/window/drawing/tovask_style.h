@@ -24,7 +24,9 @@ class TovaskStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
-  using QProxyStyle::QProxyStyle;
+  // Over the platform's style, or over `base`, which the style then owns.
+  TovaskStyle();
+  explicit TovaskStyle(QStyle* base);
 
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
@@ -35,11 +37,15 @@ class TovaskStyle : public QProxyStyle {
   // Whether the style keeps pictures of the buttons' panels itself, so that Qt's cache of pictures
   // need keep none: before Qt 6.8, under a base style whose buttons do not fade from one look to
   // the next, Qt's own Fusion and Windows.
-  bool keepsPanels() const;
+  bool keepsPanels() const { return keepsPanels_; }
   // How many pictures of buttons' panels the style keeps.
   int keptPanels() const { return panelCache_.count(); }
 
  private:
+  // Decided once, as the style is made over its base style, which the game never changes.
+  static bool keepsPanelsOver(const QStyle& base);
+
+  const bool keepsPanels_;
   mutable PanelCache panelCache_;
 };
 
