@@ -13,6 +13,11 @@
 #include "screens.h"
 #include "window_fixture.h"
 
+QT_BEGIN_NAMESPACE
+// The offscreen platform's native interface, as the platform declares it.
+class QOffscreenPlatformNativeInterface;
+QT_END_NAMESPACE
+
 namespace {
 
 // What the screen shows of `window`: its backing store, once every pending paint is done.
@@ -163,14 +168,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, BorderBandTest,
                          });
 
 // Gives the offscreen platform `screens` in place of those it has, as a desktop whose settings
-// change: Qt hears of each change as from a windowing system.
+// change: Qt hears of each change as from a windowing system. The platform hands out its function
+// by name, untyped; it is called through a pointer of its own type, taking the platform's own
+// native interface, which derives from QPlatformNativeInterface alone.
 void setScreens(const QJsonObject& configuration) {
   QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
-  using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+  using SetConfiguration = void (*)(const QJsonObject&, QOffscreenPlatformNativeInterface*);
   const auto set = reinterpret_cast<SetConfiguration>(
       platform->nativeResourceForIntegration("setConfiguration"));
   ASSERT_TRUE(set) << "the offscreen platform takes no new configuration";
-  set(configuration, platform);
+  set(configuration, reinterpret_cast<QOffscreenPlatformNativeInterface*>(platform));
   QCoreApplication::processEvents();
 }
 
@@ -211,21 +218,45 @@ TEST_P(ScaleChangeTest, LooksAsAWindowOpenedAtTheNewScale) {
   expectTextClearOfBands(changed, 1.5);
 }
 
-TEST_F(ScaleChangeTest, OpenedOnAScreenBelowTheHighestRatio) {
-  // A window opened at the design's size, whose zoom then stays 1, on the primary screen at 1.5
-  // beside one at 2, the application's highest ratio, keeps its boxes' texts clear of bands two
-  // device pixels wide, not of the one pixel that ratio 2 gives them.
-  setScreens(screensSideBySide(1.5));
-  ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
-  ASSERT_EQ(qApp->devicePixelRatio(), 2);
-  WindowDriver game(QGuiApplication::primaryScreen());
-  game.deal();
-  game.turn(1);
-  ASSERT_EQ(game.window.zoom().factor(), 1);
-  expectTextClearOfBands(game, 1.5);
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaleChangeTest, ::testing::ValuesIn(kWindowSizes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another screen than the primary of the primary's ratio.
+QScreen* besidePrimary() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QScreen* primary = QGuiApplication::primaryScreen();
+  for (QScreen* screen : screens) {
+    if (screen != primary && screen->devicePixelRatio() == primary->devicePixelRatio()) {
+      return screen;
+    }
+  }
+  return nullptr;
+}
+
+TEST(PrimaryScreenTest, OpenedBelowTheHighestRatioLooksAsOnAnotherScreen) {
+  // A window opened on the primary screen is told of no new screen, yet before it exists its
+  // labels have the highest ratio of all screens. At the design's size, zoom 1, a bordered label's
+  // band takes two device pixels at ratio 1.5 and one pixel of the window's at 1 and 2: a label
+  // left measured for ratio 2 on the primary at 1.5 lets its text into the band. Run with
+  // --primary-ratio, beside the screens of kScreenRatios.
+  QScreen* primary = QGuiApplication::primaryScreen();
+  QScreen* other = besidePrimary();
+  ASSERT_TRUE(other) << "run with --primary-ratio: no other screen has the primary's ratio";
+  const double ratio = primary->devicePixelRatio();
+  ASSERT_LT(ratio, qApp->devicePixelRatio()) << "the primary is the screen of the highest ratio";
+
+  WindowDriver onPrimary(primary);
+  playSome(onPrimary);
+  ASSERT_EQ(onPrimary.window.zoom().factor(), 1);
+  WindowDriver onOther(other);
+  playSome(onOther);
+
+  const QImage first = shown(onPrimary.window);
+  const QImage second = shown(onOther.window);
+  ASSERT_EQ(first.devicePixelRatio(), ratio);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(difference(first, second), "none");
+  expectTextClearOfBands(onPrimary, ratio);
+}
 
 }  // namespace

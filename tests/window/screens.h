@@ -36,6 +36,14 @@ inline QJsonObject screensSideBySide(double firstRatio = kScreenRatios[0]) {
   return {{"screens", screens}, {"windowFrameMargins", false}};
 }
 
+// The screens side by side at kScreenRatios, after a primary screen at `primaryRatio`: beside each
+// of them, and beside another screen of its own ratio.
+inline QJsonObject screensAfterPrimary(double primaryRatio) {
+  QJsonArray screens{screenOfScale(0, primaryRatio)};
+  for (const double ratio : kScreenRatios) screens.append(screenOfScale(screens.size(), ratio));
+  return {{"screens", screens}, {"windowFrameMargins", false}};
+}
+
 inline QScreen* screenOfRatio(double ratio) {
   for (QScreen* screen : QGuiApplication::screens()) {
     if (screen->devicePixelRatio() == ratio) return screen;

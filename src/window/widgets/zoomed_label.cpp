@@ -28,7 +28,7 @@ ZoomedLabel::ZoomedLabel(const ControlDesign& design, QWidget* parent)
   const Qt::Alignment horizontal =
       design.align == TextAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter;
   setAlignment(horizontal | Qt::AlignVCenter);
-  drawAtZoom();
+  applyZoom();
 }
 
 ZoomedLabel::ZoomedLabel(const ZoomedLabel& model, QWidget* parent)
@@ -36,6 +36,7 @@ ZoomedLabel::ZoomedLabel(const ZoomedLabel& model, QWidget* parent)
       twips_(model.twips_),
       border_(model.border_),
       zoom_(model.zoom_),
+      measuredRatio_(model.measuredRatio_),
       textFit_(model.textFit_) {
   setPalette(model.palette());
   setAutoFillBackground(model.autoFillBackground());
@@ -56,14 +57,15 @@ void ZoomedLabel::setZoom(const Zoom& zoom) {
   const bool rescaled = zoom.factor() != zoom_.factor();
   zoom_ = zoom;
   if (rescaled) {
-    drawAtZoom();
+    applyZoom();
   } else {
     placeInPixels();
   }
 }
 
-void ZoomedLabel::drawAtZoom() {
+void ZoomedLabel::applyZoom() {
   const int border = borderWidth();
+  measuredRatio_ = devicePixelRatioF();
   setContentsMargins(border, border, border, border);
   placeInPixels();
   textFit_.apply(*this, zoom_, text(), textRoom());
@@ -76,21 +78,14 @@ int ZoomedLabel::borderWidth() const {
 }
 
 // The border's band takes whole device pixels, so the text's room depends on the device pixel ratio
-// as well as on the zoom: a window moved to a screen of another scale keeps its size in the
-// window's pixels, and so its zoom, yet must keep the text clear of the band as a window opened
-// there does.
-bool ZoomedLabel::event(QEvent* event) {
-  if (border_ && changesDevicePixelRatio(*event)) drawAtZoom();
-  return QLabel::event(event);
-}
-
-bool ZoomedLabel::changesDevicePixelRatio(const QEvent& event) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  return event.type() == QEvent::DevicePixelRatioChange;
-#else
-  // Qt 6.4 and 6.5 tell a widget only that its window went to another screen.
-  return event.type() == QEvent::ScreenChangeInternal;
-#endif
+// as well as on the zoom. The ratio a label is drawn at is known for sure only as it paints. Before
+// its window exists a label has a ratio Qt guesses: the primary screen's on Qt 6.4, the highest of
+// all screens' on Qt 6.8. A window moved to a screen of another scale, or whose screen's scale is
+// set anew, keeps its size in the window's pixels, and so its zoom. Measuring again as it paints,
+// whenever the ratio differs, holds on every Qt version, whatever Qt tells or does not tell of the
+// change: Qt 6.4 tells a widget only of another screen, Qt 6.6 and later of another ratio too.
+bool ZoomedLabel::measuredAtCurrentRatio() const {
+  return !border_ || measuredRatio_ == devicePixelRatioF();
 }
 
 void ZoomedLabel::showText(const QString& text) {
@@ -137,6 +132,7 @@ bool ZoomedLabel::looksTheSameDisabled() const {
 }
 
 void ZoomedLabel::paintEvent(QPaintEvent* event) {
+  if (!measuredAtCurrentRatio()) applyZoom();
   textFit_.beforePaint(*this, zoom_, text(), textRoom());
   QLabel::paintEvent(event);
   if (!border_) return;

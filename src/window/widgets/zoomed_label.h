@@ -43,7 +43,6 @@ class ZoomedLabel : public QLabel {
   void clicked();
 
  protected:
-  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -62,10 +61,11 @@ class ZoomedLabel : public QLabel {
   // How far the text keeps from the edges: clear of the border's band, which takes whole device
   // pixels, in whole pixels of the label's own.
   int borderWidth() const;
-  // Border, place and font at the zoom.
-  void drawAtZoom();
-  // Whether `event` tells that the device pixel ratio the label is drawn at has changed.
-  static bool changesDevicePixelRatio(const QEvent& event);
+  // Sets the border's margins, the place and the font for the zoom and for the device pixel ratio
+  // the label has now.
+  void applyZoom();
+  // Whether the margins were set for the device pixel ratio the label is drawn at now.
+  bool measuredAtCurrentRatio() const;
   // Whether the label is drawn the same enabled and disabled, as a card back is.
   bool looksTheSameDisabled() const;
   // Where the text is drawn: inside the border.
@@ -77,6 +77,8 @@ class ZoomedLabel : public QLabel {
   TwipsRect twips_;
   bool border_;
   Zoom zoom_;
+  // The device pixel ratio the border's margins were set for.
+  qreal measuredRatio_ = 0;
   TextFit textFit_;
   bool pressed_ = false;
   std::optional<Press> lastPress_;
