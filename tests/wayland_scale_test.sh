@@ -8,8 +8,8 @@
 # scale and compared by tests/scale_look.py with the capture at 1: the bold captions' strokes within
 # 10 %, the frame lines across and down the card grid and the box of the seconds to the pixel.
 # Then a window moved between a laptop's built-in screen of 2880 x 1620 at scale 2 and a monitor of
-# 1440 x 810 at 1, one logical size, looks to the pixel as one started there, both ways
-# (tests/same_look.py); that counts from Qt 6.6 on.
+# 1440 x 810 at 1, one logical size, each way and there and back, looks as one started where it
+# ends, but for a large glyph's outline placed a fraction of a pixel apart (tests/same_look.py).
 #   wayland_scale_test.sh TOVASK QT_VERSION
 # QT_VERSION is the Qt the game is built with: fractional scales reach a client through
 # wp_fractional_scale from Qt 6.5 on; before it, an output at 1.25 or 1.5 hands the game scale 2
@@ -46,14 +46,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Qt's Wayland plugin leaves some of libwayland-client's objects for the end of the process to free,
-# and the EGL driver it sets up while it decides on the window's decoration keeps a buffer that it
-# never frees, found only by a whole call stack; libdbus keeps a buffer to the end of the process.
-# None of them is the game's leak.
-printf '%s\n' "leak:libwayland-client.so" "leak:QWaylandEglClientBufferIntegration::initialize" \
-  "leak:libdbus-1.so" >"$work/leaks.supp"
-lsan="suppressions=$work/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+# Leaks of Qt's own, in a sanitizer build, are not the game's (tests/leaks.supp).
+game_sanitizer_options
 
 # No bar, no borders, no gaps: a window alone on an output fills it, so that a capture of the
 # output is one of the window.
@@ -193,36 +187,33 @@ sway_do output HEADLESS-2 mode 1440x810 scale 1 pos 1440 0
 capture HEADLESS-1 "$work/built-in.ppm"
 capture HEADLESS-2 "$work/monitor.ppm"
 
-# moved FROM TO STARTED: the game started on FROM, moved to TO and focused there, beside the game
-# started on TO. Captures until the two agree, for up to 10 s, then reports what differs.
+# moved STARTED OUTPUT...: the game started on the first OUTPUT, moved to each next one in turn and
+# focused there, beside the game started on the last, whose capture is STARTED. Captures until the
+# two agree, for up to 10 s, then reports what differs.
 moved() {
-  local from=$1 to=$2 started=$3 result=0
+  local started=$1 from=$2 to result=0
+  shift 2
   start_game "$from"
   settle "$from" "$work/before-move.ppm"
-  sway_do "[app_id=$app_id]" move container to output "$to"
-  sway_do "[app_id=$app_id]" focus
-  wait_filling "$to"
+  for to in "$@"; do
+    sway_do "[app_id=$app_id]" move container to output "$to"
+    sway_do "[app_id=$app_id]" focus
+    wait_filling "$to"
+  done
   for _ in $(seq 50); do
     grab "$to" "$work/moved-to-$to.ppm" && cmp -s "$work/moved-to-$to.ppm" "$started" && break
     sleep 0.2
   done
   /usr/bin/python3 "$tests/same_look.py" "$started" "$work/moved-to-$to.ppm" \
-    "moved from $from to $to, beside started on $to" || result=1
+    "moved from $from through $*, beside started on $to" || result=1
   stop_game
   return "$result"
 }
-# Before Qt 6.6 a window that moves to an output of another scale hears only of a new screen, not of
-# a new device pixel ratio: under Qt 6.4 and sway 1.7 the title, moved from scale 1 to 2, keeps a
-# picture drawn at 1 (2,675 pixels differ). The move is compared and printed there, not counted.
-move_failed=0
-moved HEADLESS-2 HEADLESS-1 "$work/built-in.ppm" || move_failed=1
-moved HEADLESS-1 HEADLESS-2 "$work/monitor.ppm" || move_failed=1
-case $qt_version in
-  [0-5].* | 6.[0-5] | 6.[0-5].*)
-    [ "$move_failed" -eq 0 ] ||
-      echo "the move is not counted: Qt $qt_version tells a moved window of its new screen only," \
-        "not of its new device pixel ratio (Qt 6.6 does)"
-    ;;
-  *) [ "$move_failed" -eq 0 ] || failed=1 ;;
-esac
+# Each way, and there and back: a window drawn anew for each scale it meets keeps nothing of the
+# one before. Qt 6.4 tells a moved window of its new screen, Qt 6.6 and later of its new device
+# pixel ratio too; the window is drawn for the ratio it paints at on either.
+moved "$work/built-in.ppm" HEADLESS-2 HEADLESS-1 || failed=1
+moved "$work/monitor.ppm" HEADLESS-1 HEADLESS-2 || failed=1
+moved "$work/built-in.ppm" HEADLESS-1 HEADLESS-2 HEADLESS-1 || failed=1
+moved "$work/monitor.ppm" HEADLESS-2 HEADLESS-1 HEADLESS-2 || failed=1
 exit "$failed"
