@@ -69,6 +69,17 @@ configure_and_build() {
     fail "the build in $dir failed (see above)"
 }
 
+# game_sanitizer_options: sets lsan and asan, the options under which a test runs the game, built
+# with the sanitizers, on a real display: the caller's own, then the leaks of Qt's own that
+# tests/leaks.supp names, found by their whole call stacks, which the fast unwinder cuts short in
+# libraries built without frame pointers.
+game_sanitizer_options() {
+  local suppressions
+  suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests" && pwd)/leaks.supp"
+  lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions:print_suppressions=0"
+  asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+}
+
 # start_desktop SIZE DIR: a real X server (Xvfb) with a screen of SIZE (WIDTHxHEIGHT) and a window
 # manager (openbox), their logs in DIR. Sets DISPLAY, and xvfb_pid and wm_pid, which stop_desktop
 # ends.

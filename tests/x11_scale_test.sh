@@ -23,17 +23,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# On X, Qt talks to the session bus, and libdbus keeps a buffer of its own to the end of the
-# process: in a sanitizer build that is not the game's leak.
-echo "leak:libdbus-1.so" >"$work/leaks.supp"
-lsan="suppressions=$work/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Leaks of Qt's own, in a sanitizer build, are not the game's (tests/leaks.supp).
+game_sanitizer_options
 
 # capture SCALE OUT: the game's maximized window at SCALE, once it shows the backs at its size.
 capture() {
   local scale=$1 out=$2 window shown
   env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
     -u QT_AUTO_SCREEN_SCALE_FACTOR QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work" \
-    LSAN_OPTIONS="$lsan" "$program" 2>"$work/game.log" &
+    LSAN_OPTIONS="$lsan" ASAN_OPTIONS="$asan" "$program" 2>"$work/game.log" &
   game_pid=$!
   window=$(game_window "$game_pid")
   [ -n "$window" ] || { cat "$work/game.log" >&2; fail "no window called Form1 appeared at scale $scale"; }

@@ -263,18 +263,12 @@ void addOption(std::vector<std::string>& environment, const std::string& name,
   environment.push_back(name + "=" + setting);
 }
 
-// Two kinds of memory outlive the game under Wayland, neither of them the game's. Qt's Wayland
-// plugin leaves some of libwayland-client's objects for the end of the process to free. And the
-// EGL driver that Qt sets up while it decides on the window's decoration keeps a buffer that it
-// never frees, in a library unloaded before the leak check, which then sees no owner. Only the
-// allocations made inside those two are let pass; the second is known by who set the driver up,
-// which only a whole call stack shows.
-void letLibraryObjectsOutlive(std::vector<std::string>& environment,
-                              const std::string& runtimeDir) {
-  const std::string suppressions = runtimeDir + "/leaks.supp";
-  std::ofstream(suppressions) << "leak:libwayland-client.so\n"
-                                 "leak:QWaylandEglClientBufferIntegration::initialize\n";
-  addOption(environment, "LSAN_OPTIONS", "suppressions=" + suppressions + ":print_suppressions=0");
+// Leaks of Qt's own, in a sanitizer build, are not the game's: tests/leaks.supp names them, found
+// by their whole call stacks, which the fast unwinder cuts short in libraries built without frame
+// pointers.
+void letQtsLeaksPass(std::vector<std::string>& environment) {
+  addOption(environment, "LSAN_OPTIONS",
+            std::string("suppressions=") + TOVASK_LEAK_SUPPRESSIONS + ":print_suppressions=0");
   addOption(environment, "ASAN_OPTIONS", "fast_unwind_on_malloc=0");
 }
 
@@ -337,7 +331,7 @@ class WaylandTest : public ::testing::TestWithParam<Screen> {
     // A locale, as every desktop session has one: without it Qt 6.8 (Debian 13) warns in four
     // lines that it switches to C.UTF-8, which Qt 6.4 (Debian 12) does without a word.
     environment.push_back("LANG=C.UTF-8");
-    letLibraryObjectsOutlive(environment, runtimeDir);
+    letQtsLeaksPass(environment);
     logPath = runtimeDir + "/game.log";
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(log, 0);
