@@ -187,33 +187,43 @@ sway_do output HEADLESS-2 mode 1440x810 scale 1 pos 1440 0
 capture HEADLESS-1 "$work/built-in.ppm"
 capture HEADLESS-2 "$work/monitor.ppm"
 
-# moved STARTED OUTPUT...: the game started on the first OUTPUT, moved to each next one in turn and
-# focused there, beside the game started on the last, whose capture is STARTED. Captures until the
-# two agree, for up to 10 s, then reports what differs.
+# started_on OUTPUT: the capture of the game started on OUTPUT.
+started_on() {
+  case $1 in
+    HEADLESS-1) echo "$work/built-in.ppm" ;;
+    HEADLESS-2) echo "$work/monitor.ppm" ;;
+  esac
+}
+
+# moved OUTPUT...: the game started on the first OUTPUT, then moved to each next one in turn and
+# focused there. At each stop, captures until the window agrees with the game started there, for
+# up to 10 s, then reports what differs: every stop is painted, and compared, before the next move.
 moved() {
-  local started=$1 from=$2 to result=0
-  shift 2
+  local from=$1 way=$1 to started result=0
+  shift
   start_game "$from"
   settle "$from" "$work/before-move.ppm"
   for to in "$@"; do
+    way="$way to $to"
+    started=$(started_on "$to")
     sway_do "[app_id=$app_id]" move container to output "$to"
     sway_do "[app_id=$app_id]" focus
     wait_filling "$to"
+    for _ in $(seq 50); do
+      grab "$to" "$work/moved.ppm" && cmp -s "$work/moved.ppm" "$started" && break
+      sleep 0.2
+    done
+    /usr/bin/python3 "$tests/same_look.py" "$started" "$work/moved.ppm" \
+      "moved $way, beside started on $to" || result=1
   done
-  for _ in $(seq 50); do
-    grab "$to" "$work/moved-to-$to.ppm" && cmp -s "$work/moved-to-$to.ppm" "$started" && break
-    sleep 0.2
-  done
-  /usr/bin/python3 "$tests/same_look.py" "$started" "$work/moved-to-$to.ppm" \
-    "moved from $from through $*, beside started on $to" || result=1
   stop_game
   return "$result"
 }
 # Each way, and there and back: a window drawn anew for each scale it meets keeps nothing of the
 # one before. Qt 6.4 tells a moved window of its new screen, Qt 6.6 and later of its new device
 # pixel ratio too; the window is drawn for the ratio it paints at on either.
-moved "$work/built-in.ppm" HEADLESS-2 HEADLESS-1 || failed=1
-moved "$work/monitor.ppm" HEADLESS-1 HEADLESS-2 || failed=1
-moved "$work/built-in.ppm" HEADLESS-1 HEADLESS-2 HEADLESS-1 || failed=1
-moved "$work/monitor.ppm" HEADLESS-2 HEADLESS-1 HEADLESS-2 || failed=1
+moved HEADLESS-2 HEADLESS-1 || failed=1
+moved HEADLESS-1 HEADLESS-2 || failed=1
+moved HEADLESS-1 HEADLESS-2 HEADLESS-1 || failed=1
+moved HEADLESS-2 HEADLESS-1 HEADLESS-2 || failed=1
 exit "$failed"

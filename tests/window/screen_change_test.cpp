@@ -221,7 +221,7 @@ TEST_P(ScaleChangeTest, LooksAsAWindowOpenedAtTheNewScale) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaleChangeTest, ::testing::ValuesIn(kWindowSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Another screen than the primary of the primary's ratio.
+// A screen other than the primary, of the primary's ratio.
 QScreen* besidePrimary() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   QScreen* primary = QGuiApplication::primaryScreen();
@@ -234,11 +234,11 @@ QScreen* besidePrimary() {
 }
 
 TEST(PrimaryScreenTest, OpenedBelowTheHighestRatioLooksAsOnAnotherScreen) {
-  // A window opened on the primary screen is told of no new screen, yet before it exists its
-  // labels have the highest ratio of all screens. At the design's size, zoom 1, a bordered label's
-  // band takes two device pixels at ratio 1.5 and one pixel of the window's at 1 and 2: a label
-  // left measured for ratio 2 on the primary at 1.5 lets its text into the band. Run with
-  // --primary-ratio, beside the screens of kScreenRatios.
+  // A window opened on the primary screen is told of no new screen: whatever ratio its labels
+  // were first measured at, they must be drawn for the primary's, below the application's highest.
+  // At the design's size, zoom 1, a bordered label's band takes two device pixels at ratio 1.5 and
+  // one pixel of the window's at 1 and 2: a label measured for ratio 2 on the primary at 1.5 lets
+  // its text into the band. Run with --primary-ratio, beside the screens of kScreenRatios.
   QScreen* primary = QGuiApplication::primaryScreen();
   QScreen* other = besidePrimary();
   ASSERT_TRUE(other) << "run with --primary-ratio: no other screen has the primary's ratio";

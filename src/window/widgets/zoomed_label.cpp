@@ -79,11 +79,11 @@ int ZoomedLabel::borderWidth() const {
 
 // The border's band takes whole device pixels, so the text's room depends on the device pixel ratio
 // as well as on the zoom. The ratio a label is drawn at is known for sure only as it paints. Before
-// its window exists a label has a ratio Qt guesses: the primary screen's on Qt 6.4, the highest of
-// all screens' on Qt 6.8. A window moved to a screen of another scale, or whose screen's scale is
-// set anew, keeps its size in the window's pixels, and so its zoom. Measuring again as it paints,
-// whenever the ratio differs, holds on every Qt version, whatever Qt tells or does not tell of the
-// change: Qt 6.4 tells a widget only of another screen, Qt 6.6 and later of another ratio too.
+// its window exists a label has the primary screen's ratio, whatever screen the window then opens
+// on (Qt 6.4 and 6.8 alike). A window moved to a screen of another scale, or whose screen's scale
+// is set anew, keeps its size in the window's pixels, and so its zoom. Measuring again as it
+// paints, whenever the ratio differs, holds on every Qt version, whatever Qt tells or does not tell
+// of the change: Qt 6.4 tells a widget only of another screen, Qt 6.6 and later of another ratio.
 bool ZoomedLabel::measuredAtCurrentRatio() const {
   return !border_ || measuredRatio_ == devicePixelRatioF();
 }
