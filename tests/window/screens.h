@@ -26,6 +26,11 @@ inline QJsonObject screenOfScale(int index, double ratio) {
           {"logicalDpi", qRound(96 * ratio)}};
 }
 
+// The offscreen platform's configuration of `screens`, with no frames around its windows.
+inline QJsonObject offscreenConfiguration(const QJsonArray& screens) {
+  return {{"screens", screens}, {"windowFrameMargins", false}};
+}
+
 // The offscreen platform's configuration: the screens side by side at kScreenRatios, but the first
 // at `firstRatio`.
 inline QJsonObject screensSideBySide(double firstRatio = kScreenRatios[0]) {
@@ -33,7 +38,7 @@ inline QJsonObject screensSideBySide(double firstRatio = kScreenRatios[0]) {
   for (const double ratio : kScreenRatios) {
     screens.append(screenOfScale(screens.size(), screens.isEmpty() ? firstRatio : ratio));
   }
-  return {{"screens", screens}, {"windowFrameMargins", false}};
+  return offscreenConfiguration(screens);
 }
 
 // The screens side by side at kScreenRatios, after a primary screen at `primaryRatio`: beside each
@@ -41,7 +46,7 @@ inline QJsonObject screensSideBySide(double firstRatio = kScreenRatios[0]) {
 inline QJsonObject screensAfterPrimary(double primaryRatio) {
   QJsonArray screens{screenOfScale(0, primaryRatio)};
   for (const double ratio : kScreenRatios) screens.append(screenOfScale(screens.size(), ratio));
-  return {{"screens", screens}, {"windowFrameMargins", false}};
+  return offscreenConfiguration(screens);
 }
 
 inline QScreen* screenOfRatio(double ratio) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "drawing_setup.h"
 #include "fonts.h"
@@ -26,32 +27,32 @@ namespace {
 
 constexpr char kPrimaryRatio[] = "--primary-ratio=";
 
-// The screens that the command line asks for; false where it asks for something else.
-bool screensAsked(int argc, char** argv, QJsonObject& screens) {
-  screens = screensSideBySide();
+// The screens that the command line asks for; none where it asks for something else.
+std::optional<QJsonObject> screensAsked(int argc, char** argv) {
+  QJsonObject screens = screensSideBySide();
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kPrimaryRatio, std::strlen(kPrimaryRatio)) != 0) return false;
+    if (std::strncmp(argv[i], kPrimaryRatio, std::strlen(kPrimaryRatio)) != 0) return std::nullopt;
     bool number = false;
     const double ratio = QByteArray(argv[i] + std::strlen(kPrimaryRatio)).toDouble(&number);
-    if (!number || ratio <= 0) return false;
+    if (!number || ratio <= 0) return std::nullopt;
     screens = screensAfterPrimary(ratio);
   }
-  return true;
+  return screens;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  QJsonObject screens;
-  if (!screensAsked(argc, argv, screens)) {
+  const std::optional<QJsonObject> screens = screensAsked(argc, argv);
+  if (!screens) {
     std::fprintf(stderr, "usage: %s [%sRATIO] [GTEST_OPTION...]\n", argv[0], kPrimaryRatio);
     return 2;
   }
   QTemporaryDir folder;
   const QString config = folder.filePath(QStringLiteral("screens.json"));
   QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(screens).toJson()) < 0) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(*screens).toJson()) < 0) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(config));
     return 1;
   }
