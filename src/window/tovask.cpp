@@ -29,7 +29,8 @@ std::unique_ptr<window::MessageBox> orModal(std::unique_ptr<window::MessageBox> 
 }  // namespace
 
 tovask::tovask(std::unique_ptr<play::RandomSource> random,
-               std::unique_ptr<window::MessageBox> messages, QWidget* parent)
+               std::unique_ptr<window::MessageBox> messages, window::SteadyClock clock,
+               QWidget* parent)
     : QWidget(parent),
       random_(orClockSeeded(std::move(random))),
       messages_(orModal(std::move(messages), this)),
@@ -48,7 +49,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
       binding_(widgets_, *messages_) {
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
-  setUpKeyboard();
+  setUpKeyboard(std::move(clock));
   nameForScreenReaders();
   measureGame();
   keepEveryControlInView();
@@ -90,12 +91,14 @@ void tovask::nameForScreenReaders() {
 
 // The tab chain runs through the three buttons and then the card grid. The window opens with the
 // focus on the first button: Qt gives a window that has none, once it is active, to the first
-// stop of its chain, which is 混ぜ合わせ, the first control made that takes the focus.
-void tovask::setUpKeyboard() {
+// stop of its chain, which is 混ぜ合わせ, the first control made that takes the focus. As a game
+// ends, もう一度 takes the focus, but no key for a moment.
+void tovask::setUpKeyboard(window::SteadyClock clock) {
   cardGrid_ = new window::CardGridFocus(label1_, label2_, state_.gridCols, state_.gridRows, this);
   setTabOrder(&widgets_.command1, &widgets_.command2);
   setTabOrder(&widgets_.command2, &widgets_.command3);
   setTabOrder(&widgets_.command3, cardGrid_);
+  new window::LateKeyGuard(widgets_.command3, std::move(clock));
 }
 
 // The window opens maximized, but restored, its design's size would cut off most of the game.

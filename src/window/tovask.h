@@ -12,6 +12,7 @@
 #include "card_grid_focus.h"
 #include "controls.h"
 #include "label_array.h"
+#include "late_key_guard.h"
 #include "message_box.h"
 #include "play_state.h"
 #include "random_source.h"
@@ -25,9 +26,11 @@ class tovask : public QWidget {
 
  public:
   // `random` is the deal's random source, by default re-seeded from the steady clock; `messages`
-  // takes the warning, by default shown to the player in a modal box.
+  // takes the warning, by default shown to the player in a modal box; `clock` times the moment
+  // after the end of a game in which もう一度 takes no key, by default the system's steady clock.
   explicit tovask(std::unique_ptr<play::RandomSource> random = nullptr,
                   std::unique_ptr<window::MessageBox> messages = nullptr,
+                  window::SteadyClock clock = window::systemSteadyClock(),
                   QWidget* parent = nullptr);
   ~tovask() override;
 
@@ -44,7 +47,7 @@ class tovask : public QWidget {
  private:
   void applyWindowDesign();
   void nameForScreenReaders();
-  void setUpKeyboard();
+  void setUpKeyboard(window::SteadyClock clock);
   void measureGame();
   void keepEveryControlInView();
   void offerFullScreen();

@@ -179,6 +179,7 @@ TEST_F(CardPaneTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
   runOut();
   EXPECT_EQ(focused(), "Command3");
   EXPECT_EQ(button("Command3")->accessibleDescription(), "時間切れ");
+  afterTheEndIsHeard();
   press(Qt::Key_Space);
   EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
 }

@@ -3,6 +3,9 @@
 
 #include <QSignalSpy>
 #include <QWindow>
+#include <chrono>
+#include <tuple>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -149,8 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.turnByKey(2);
                               },
                               3, Qt::Key_Space},
-                      DeadKey{"LockedByTheTimeOut", [](KeyboardTest& t) { t.runOut(); }, 8,
-                              Qt::Key_Return}),
+                      DeadKey{"LockedByTheTimeOut",
+                              [](KeyboardTest& t) {
+                                t.runOut();
+                                t.afterTheEndIsHeard();
+                              },
+                              8, Qt::Key_Return}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The colour of the point 3 pixels inside the top left corner of `card`, where the focus mark's
@@ -237,6 +244,110 @@ TEST_P(MatchedPairTest, CannotBeTurnedAgain) {
 INSTANTIATE_TEST_SUITE_P(Inputs, MatchedPairTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ByKey" : "ByMouse"; });
 
+// How a game comes to its end, with the focus in the grid and a key on its way.
+struct GameEnd {
+  const char* name;
+  void (*endGame)(KeyboardTest&);
+};
+
+void PrintTo(const GameEnd& end, std::ostream* out) {
+  *out << end.name;
+}
+
+// The last key before the end, and the key on its way as the game ends.
+struct LateKey {
+  const char* name;
+  Qt::Key key;
+};
+
+void PrintTo(const LateKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+class LateKeyTest : public KeyboardTest,
+                    public ::testing::WithParamInterface<std::tuple<GameEnd, LateKey>> {
+ protected:
+  // Every card's side, and whether a new game could start: what a late key must not change.
+  std::vector<bool> board() {
+    std::vector<bool> sides;
+    for (int p = 1; p <= 50; ++p) sides.push_back(faceUp(p));
+    sides.push_back(button("Command3")->isEnabled());
+    sides.push_back(button("Command1")->isEnabled());
+    return sides;
+  }
+  // A key as the window system delivers it to the window, wherever the focus is by then.
+  void typed(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+};
+
+void endByTimeOut(KeyboardTest& t) {
+  t.dealByKey();
+  t.turnByKey(7);
+  t.runOut();
+}
+
+// Every pair found by key, the last judged with Space on 判定, so the game ends on a key.
+void endByLastPair(KeyboardTest& t) {
+  t.dealByKey();
+  for (int p = 1; p <= 50; ++p) {
+    if (t.faceUp(p)) continue;
+    t.turnByKey(p);
+    t.turnByKey(t.partnerOf(p));
+    ASSERT_TRUE(t.tabTo("Command2"));
+    t.press(Qt::Key_Space);
+  }
+}
+
+TEST_P(LateKeyTest, KeyOnItsWayAsTheGameEndsChangesNothingUntilTheEndCanBeHeard) {
+  // A key that arrives as the game ends was meant for the board: it neither presses もう一度
+  // nor takes the focus from it, so the board stays as it ended and a reader can speak the end.
+  const auto [end, late] = GetParam();
+  end.endGame(*this);
+  ASSERT_EQ(focused(), "Command3");
+  const std::vector<bool> ended = board();
+  typed(late.key);
+  later(window::LateKeyGuard::kQuiet - std::chrono::milliseconds(1));
+  typed(late.key);
+  EXPECT_EQ(board(), ended);
+  EXPECT_EQ(focused(), "Command3");
+
+  later(std::chrono::milliseconds(1));
+  typed(Qt::Key_Space);
+  EXPECT_FALSE(button("Command3")->isEnabled()) << "once the end can be heard, Space plays again";
+  for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceDown(p)) << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LateKeyTest,
+    ::testing::Combine(
+        ::testing::Values(GameEnd{"TimeOut", endByTimeOut}, GameEnd{"LastPair", endByLastPair}),
+        ::testing::Values(LateKey{"Space", Qt::Key_Space}, LateKey{"Return", Qt::Key_Return},
+                          LateKey{"Enter", Qt::Key_Enter}, LateKey{"Right", Qt::Key_Right},
+                          LateKey{"Down", Qt::Key_Down}, LateKey{"Left", Qt::Key_Left},
+                          LateKey{"Tab", Qt::Key_Tab}, LateKey{"Backtab", Qt::Key_Backtab})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST_F(KeyboardTest, SpaceHeldThroughTheEndIsReleasedWithoutPlayingAgain) {
+  // A Space pressed at the end and let go once the end could be heard was still never pressed on
+  // もう一度: the release alone plays nothing.
+  endByTimeOut(*this);
+  QWindow* handle = window.windowHandle();
+  QTest::keyPress(handle, Qt::Key_Space);
+  later(2 * window::LateKeyGuard::kQuiet);
+  QTest::keyRelease(handle, Qt::Key_Space);
+  EXPECT_TRUE(button("Command3")->isEnabled());
+  EXPECT_TRUE(faceUp(7));
+}
+
+TEST_F(KeyboardTest, MouseOnPlayAgainIsNotKeptWaiting) {
+  // Only keys wait: a click aims at the button, and plays again at once.
+  endByTimeOut(*this);
+  clickAt(button("Command3")->geometry().center());
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  EXPECT_TRUE(faceDown(7));
+}
+
 TEST_F(KeyboardTest, WholeGameIsPlayedWithTheKeyboardAlone) {
   // Deal, turn, judge, time-out and play again, each reached and pressed by keys only.
   ASSERT_EQ(focused(), "Command1");
@@ -268,6 +379,7 @@ TEST_F(KeyboardTest, WholeGameIsPlayedWithTheKeyboardAlone) {
   for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceUp(p)) << p;
 
   ASSERT_EQ(focused(), "Command3") << "the last pair ends the game; Space plays again";
+  afterTheEndIsHeard();
   press(Qt::Key_Space);
   for (int p = 1; p <= 50; ++p) EXPECT_TRUE(faceDown(p)) << p;
 

@@ -12,12 +12,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "card_grid_focus.h"
+#include "late_key_guard.h"
 #include "message_box.h"
 #include "random_source.h"
 #include "tovask.h"
@@ -37,11 +39,15 @@ class RecordedMessages : public window::MessageBox {
 };
 
 // The real window, shown offscreen and active, with a deal that depends on nothing but a clock
-// that stands still at `clockReading`, and its messages recorded. Clicks and key presses go
+// that stands still at `clockReading`, a steady clock that moves only with `later`, and its
+// messages recorded. Clicks and key presses go
 // through QTest; ticks are delivered by the test, never by waiting.
 class WindowDriver {
-  // Declared before the window, which takes the recorder, so that it is set first.
+  // Declared before the window, which takes the recorder and the clock, so that they are set first.
   std::shared_ptr<std::vector<RecordedMessages::Message>> messages_;
+  // The window's steady clock, which moves only when the test says so.
+  std::shared_ptr<std::chrono::steady_clock::time_point> now_ =
+      std::make_shared<std::chrono::steady_clock::time_point>();
 
  public:
   explicit WindowDriver(std::uint64_t clockReading = 7)
@@ -113,6 +119,10 @@ class WindowDriver {
     while (tick()) {
     }
   }
+  // Time passes on the window's steady clock, as it does while a player listens.
+  void later(std::chrono::milliseconds time) { *now_ += time; }
+  // Long enough after the end of a game for a player to have heard it.
+  void afterTheEndIsHeard() { later(window::LateKeyGuard::kQuiet); }
 
   window::CardGridFocus* grid() { return window.findChild<window::CardGridFocus*>("CardGrid"); }
   window::ZoomedLabelArray* backs() {
@@ -163,7 +173,7 @@ class WindowDriver {
                QScreen* screen)
       : messages_(recorder->messages),
         window(std::make_unique<play::ClockSeededRandom>([clockReading] { return clockReading; }),
-               std::move(recorder)) {
+               std::move(recorder), [now = now_] { return *now; }) {
     if (screen) {
       window.setScreen(screen);
       window.move(screen->geometry().topLeft());
