@@ -13,20 +13,35 @@ QString spokenName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(none)");
 }
 
+// The card at `p` as the grid offers it to assistive technology: the item of its side that is up.
+QAccessibleInterface* cardItem(WindowDriver& w, int p) {
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.grid());
+  return grid->tableInterface()->cellAt((p - 1) / 10, (p - 1) % 10);
+}
+
+// Whether a client that meets `widget` learns anything of it: its name, description or value.
+bool silent(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible->text(QAccessible::Name).isEmpty() &&
+         accessible->text(QAccessible::Description).isEmpty() &&
+         accessible->text(QAccessible::Value).isEmpty();
+}
+
 class CardNameTest : public WindowTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(CardNameTest, BackSaysItsPlaceFaceDownUntilTurnedThenTheFaceSaysItsNumber) {
+TEST_P(CardNameTest, CardSaysItsPlaceFaceDownUntilTurnedThenItsNumber) {
   // A card's name gives its position and side, and once face up its number.
   const int p = GetParam();
   const QString place = QStringLiteral("%1番のカード").arg(p);
-  EXPECT_EQ(spokenName(back(p)), place + "、裏向き");
+  EXPECT_EQ(cardItem(*this, p)->text(QAccessible::Name), place + "、裏向き");
   deal();
-  EXPECT_EQ(spokenName(back(p)), place + "、裏向き") << "the deal turns nothing";
+  EXPECT_EQ(cardItem(*this, p)->text(QAccessible::Name), place + "、裏向き")
+      << "the deal turns nothing";
   turn(p);
   ASSERT_TRUE(faceUp(p));
   const QString number = face(p)->text();
   ASSERT_FALSE(number.isEmpty());
-  EXPECT_EQ(spokenName(face(p)), place + "、表向き、" + number);
+  EXPECT_EQ(cardItem(*this, p)->text(QAccessible::Name), place + "、表向き、" + number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CardNameTest, ::testing::Values(1, 12, 40, 50));
@@ -35,25 +50,53 @@ class HiddenFaceTest : public WindowTest, public ::testing::WithParamInterface<i
 
 TEST_P(HiddenFaceTest, FaceTellsItsNumberOnlyWhileItIsUp) {
   // A face that lies down tells no client its number: not after the deal, not after it turned
-  // back down at a mismatch.
+  // back down at a mismatch. Its label, which only draws it, tells nothing at any time.
   const int p = GetParam();
   deal();
-  const auto silent = [this, p] {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(face(p));
-    return accessible->text(QAccessible::Name).isEmpty() &&
-           accessible->text(QAccessible::Description).isEmpty() &&
-           accessible->text(QAccessible::Value).isEmpty();
-  };
-  EXPECT_TRUE(silent()) << "after the deal";
+  EXPECT_TRUE(silent(face(p))) << "after the deal";
   int other = 1;  // a card that does not match p's, for a mismatch
   while (other == p || other == partnerOf(p)) ++other;
   turn(p);
-  EXPECT_EQ(spokenName(face(p)),
+  QAccessibleInterface* up = cardItem(*this, p);
+  EXPECT_EQ(up->text(QAccessible::Name),
             QStringLiteral("%1番のカード、表向き、%2").arg(p).arg(face(p)->text()));
+  EXPECT_TRUE(silent(face(p))) << "the label draws the face; the grid's item names it";
   turn(other);
   judge();
   ASSERT_TRUE(faceDown(p));
-  EXPECT_TRUE(silent()) << "after the mismatch";
+  EXPECT_TRUE(up->text(QAccessible::Name).isEmpty()) << "the face's item, after the mismatch";
+  EXPECT_EQ(cardItem(*this, p)->text(QAccessible::Name),
+            QStringLiteral("%1番のカード、裏向き").arg(p));
+  EXPECT_TRUE(silent(face(p))) << "after the mismatch";
+}
+
+TEST_F(WindowTest, EachCardIsInTheTreeOnceAsAnItemOfTheGrid) {
+  // A walk from the window meets the 50 cards as the grid's items, and no label that draws one.
+  QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+  int cards = 0;
+  std::vector<QAccessibleInterface*> open{top};
+  while (!open.empty()) {
+    QAccessibleInterface* node = open.back();
+    open.pop_back();
+    cards += node->text(QAccessible::Name).contains("番のカード");
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(node->indexOfChild(child), i);
+      EXPECT_EQ(child->parent(), node);
+      if (auto* label = qobject_cast<QWidget*>(child->object())) {
+        EXPECT_NE(label->objectName().left(7), "Label1(") << "a face's label is in the tree";
+        EXPECT_NE(label->objectName().left(7), "Label2(") << "a back's label is in the tree";
+      }
+      open.push_back(child);
+    }
+  }
+  EXPECT_EQ(cards, 50);
+  EXPECT_EQ(top->indexOfChild(QAccessible::queryAccessibleInterface(back(1))), -1);
+  EXPECT_GE(top->indexOfChild(QAccessible::queryAccessibleInterface(grid())), 0);
+  EXPECT_EQ(top->childCount(),
+            window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size() - 102)
+      << "every control but the cards' 100 labels and the 2 they were copied from";
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, HiddenFaceTest, ::testing::Values(1, 12, 50));

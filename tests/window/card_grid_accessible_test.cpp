@@ -60,10 +60,33 @@ TEST_F(CardPaneTest, PaneHoldsACanvasSoThatNoReaderCallsItEmpty) {
   EXPECT_TRUE(layer->state().invisible);
   EXPECT_FALSE(layer->state().focusable);
   EXPECT_TRUE(layer->text(QAccessible::Name).isEmpty());
+  EXPECT_TRUE(layer->rect().isEmpty()) << "it covers no part of the screen";
   EXPECT_EQ(layer->parent(), pane());
   EXPECT_EQ(pane()->indexOfChild(layer), 50);
   EXPECT_EQ(pane()->childAt(cell(1)->rect().center().x(), cell(1)->rect().center().y()), cell(1));
   EXPECT_EQ(pane()->child(51), nullptr);
+}
+
+TEST_F(CardPaneTest, TableSelectsNothingAndSaysSo) {
+  // Cards are turned, never selected: every way a client may ask to select or unselect a row or
+  // a column fails, and leaves nothing selected.
+  QAccessibleTableInterface* cards = pane()->tableInterface();
+  ASSERT_NE(cards, nullptr);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_FALSE(cards->selectRow(row)) << row;
+    EXPECT_FALSE(cards->unselectRow(row)) << row;
+    EXPECT_FALSE(cards->isRowSelected(row)) << row;
+  }
+  for (int column = 0; column < 10; ++column) {
+    EXPECT_FALSE(cards->selectColumn(column)) << column;
+    EXPECT_FALSE(cards->unselectColumn(column)) << column;
+    EXPECT_FALSE(cards->isColumnSelected(column)) << column;
+  }
+  EXPECT_EQ(cards->selectedCellCount(), 0);
+  EXPECT_TRUE(cards->selectedCells().isEmpty());
+  EXPECT_TRUE(cards->selectedRows().isEmpty());
+  EXPECT_TRUE(cards->selectedColumns().isEmpty());
+  for (int p = 1; p <= 50; ++p) EXPECT_FALSE(cell(p)->tableCellInterface()->isSelected()) << p;
 }
 
 TEST_F(CardPaneTest, FocusedItemFollowsTheCursorOntoTheTurnedSide) {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QWindow>
 #include <array>
 #include <vector>
@@ -19,12 +20,6 @@ namespace window {
 namespace {
 
 enum class Side { Back, Face };
-
-struct CardPlace {
-  CardGridFocus* grid = nullptr;
-  int position = 0;  // 1..cards; 0 when the label is no card of any grid
-  Side side = Side::Back;
-};
 
 QLabel& labelOf(const CardGridFocus& grid, int position, Side side) {
   return side == Side::Back ? grid.back(position) : grid.face(position);
@@ -137,17 +132,19 @@ class CardCell : public PaneChild,
 };
 
 // The layer over the cards that the grid draws its focus ring on, as the pane's last child. It
-// tells nothing that the focus does not, so it shows to no reader and has no name.
+// tells nothing that the focus does not: it shows to no reader, has no name and no extents, and is
+// never what lies under a point.
 //
-// It is there for Orca 48, which says "0 items" of a layered pane that holds no icon or canvas,
-// whatever else it holds, each time the focus enters the grid; Orca 43 asked only that some child
-// show.
+// It is there for Orca 48, whose speech generator (_generate_number_of_children) says "0 items" of
+// a layered pane that holds no icon or canvas, whatever else it holds, each time the focus enters
+// the grid. The cards cannot be icons, the role of a grid's items in GTK: Qt has no such role. Orca
+// 43 asked only that some child show.
 class RingLayer : public PaneChild {
  public:
   using PaneChild::PaneChild;
 
   QString text(QAccessible::Text) const override { return {}; }
-  QRect rect() const override { return globalRect(*grid_); }
+  QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Canvas; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -258,42 +255,78 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
   mutable QAccessible::Id layerId_ = 0;
 };
 
-// A card label on its own, outside the pane: named like its cell, and only while it is shown.
+// Whether `widget` draws a side of a card of a grid beside it.
+bool isCardLabel(const QWidget& widget) {
+  if (!widget.parentWidget()) return false;
+  const auto grids =
+      widget.parentWidget()->findChildren<CardGridFocus*>(Qt::FindDirectChildrenOnly);
+  for (CardGridFocus* grid : grids) {
+    for (int position = 1; position <= grid->columns() * grid->rows(); ++position) {
+      if (&widget == &grid->back(position) || &widget == &grid->face(position)) return true;
+    }
+  }
+  return false;
+}
+
+// A card label: what draws one side of a card, which the pane already offers as its item. It
+// names nothing, so that no client that meets it, through an event of its own, hears a card twice
+// or the number of a face that lies down.
 class CardLabel : public QAccessibleWidget {
  public:
-  CardLabel(QWidget& label, const CardPlace& place)
-      : QAccessibleWidget(&label, QAccessible::StaticText), place_(place) {}
+  explicit CardLabel(QWidget& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
 
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || grid_.isNull()) return {};
-    return shownName(*place_.grid, place_.position, place_.side);
+  QString text(QAccessible::Text) const override { return {}; }
+};
+
+// The window that holds a card grid: its controls, the grid among them, and not the card labels,
+// which the grid offers as its items, nor the two hidden labels 0 that the cards were copied from.
+// A walk of the tree meets each card once.
+class CardWindow : public QAccessibleWidget {
+ public:
+  explicit CardWindow(QWidget& window) : QAccessibleWidget(&window) {
+    for (CardGridFocus* grid :
+         window.findChildren<CardGridFocus*>(QString(), Qt::FindDirectChildrenOnly)) {
+      for (int position = 0; position <= grid->columns() * grid->rows(); ++position) {
+        cardLabels_.insert(&grid->back(position));
+        cardLabels_.insert(&grid->face(position));
+      }
+    }
+  }
+
+  int childCount() const override { return static_cast<int>(children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = children();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
   }
 
  private:
-  CardPlace place_;
-  QPointer<CardGridFocus> grid_{place_.grid};
-};
-
-CardPlace placeOf(const QObject* object) {
-  const auto* label = qobject_cast<const QWidget*>(object);
-  if (!label || !label->parentWidget()) return {};
-  const auto grids =
-      label->parentWidget()->findChildren<CardGridFocus*>(Qt::FindDirectChildrenOnly);
-  for (CardGridFocus* grid : grids) {
-    for (int position = 1; position <= grid->columns() * grid->rows(); ++position) {
-      if (label == &grid->back(position)) return {grid, position, Side::Back};
-      if (label == &grid->face(position)) return {grid, position, Side::Face};
+  // The child widgets, as Qt would list them, less the cards' labels.
+  QList<QWidget*> children() const {
+    QList<QWidget*> kept;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child && !child->isWindow() && !cardLabels_.contains(child)) kept.append(child);
     }
+    return kept;
   }
-  return {};
-}
+
+  QSet<const QObject*> cardLabels_;
+};
 
 // Asked once for each class name of the object, most derived first; answers on the first.
 QAccessibleInterface* cardGridFactory(const QString& className, QObject* object) {
   if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
   if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardPane(*grid);
-  const CardPlace place = placeOf(object);
-  if (place.position) return new CardLabel(*qobject_cast<QWidget*>(object), place);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (isCardLabel(*widget)) return new CardLabel(*widget);
+  if (widget->findChild<CardGridFocus*>(QString(), Qt::FindDirectChildrenOnly))
+    return new CardWindow(*widget);
   return nullptr;
 }
 
