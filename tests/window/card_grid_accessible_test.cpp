@@ -207,6 +207,91 @@ TEST_F(CardPaneTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
   EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
 }
 
+struct EndTold {
+  const char* name;
+  void (*endGame)(WindowDriver&);
+  const char* focusBefore;  // where the focus is as the game ends
+};
+
+void PrintTo(const EndTold& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// Qt before 6.8 has no announcement: a notice in the window, which a reader speaks as it shows,
+// tells the end. From 6.8 Qt announces it, which only a bridge to a screen reader carries:
+// tests/a11y/atspi_test.py hears either through AT-SPI.
+class EndNoticeTest : public CardPaneTest, public ::testing::WithParamInterface<EndTold> {
+ protected:
+  void SetUp() override {
+    if (!notice()) GTEST_SKIP() << "Qt " << qVersion() << " announces the end instead";
+  }
+  QWidget* notice() {
+    const auto* why = button("Command3")->findChild<window::GameEndReason*>();
+    return why ? why->notice() : nullptr;
+  }
+  QAccessibleInterface* told() { return QAccessible::queryAccessibleInterface(notice()); }
+};
+
+void timeOut(WindowDriver& w) {
+  w.runOut();
+}
+
+// Every pair found by mouse, with 38 seconds left.
+void lastPair(WindowDriver& w) {
+  for (int tick = 0; tick < 22; ++tick) w.tick();
+  for (int p = 1; p <= 50; ++p) {
+    if (w.faceUp(p)) continue;
+    w.turn(p);
+    w.turn(w.partnerOf(p));
+    w.judge();
+  }
+}
+
+TEST_P(EndNoticeTest, EndShowsANoticeOnceTheFocusHasMovedUntilPlayAgain) {
+  // However the game ends, a notice tells why, shown once the focus has gone to もう一度, so that
+  // a reader speaks it last; it goes with play again.
+  const EndTold& row = GetParam();
+  deal();
+  ASSERT_TRUE(tabTo(row.focusBefore));
+  EXPECT_FALSE(notice()->isVisible());
+  row.endGame(*this);
+  EXPECT_FALSE(notice()->isVisible()) << "shown before the focus moves";
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(notice()->isVisible());
+  EXPECT_EQ(told()->role(), QAccessible::Notification);
+  EXPECT_EQ(told()->text(QAccessible::Name), button("Command3")->accessibleDescription());
+  EXPECT_FALSE(told()->text(QAccessible::Name).isEmpty());
+  EXPECT_GE(told()->parent()->indexOfChild(told()), 0) << "a client finds it in the window";
+  EXPECT_FALSE(told()->state().focusable);
+  EXPECT_EQ(focused(), "Command3");
+
+  afterTheEndIsHeard();
+  press(Qt::Key_Space);
+  EXPECT_FALSE(notice()->isVisible()) << "the end stands no longer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndNoticeTest,
+                         ::testing::Values(EndTold{"TimeOutInTheGrid", timeOut, "CardGrid"},
+                                           EndTold{"TimeOutWithTwoCardsWaiting",
+                                                   [](WindowDriver& w) {
+                                                     w.turn(1);
+                                                     w.turn(w.mismatchOf(1));
+                                                     w.runOut();
+                                                   },
+                                                   "CardGrid"},
+                                           EndTold{"LastPairByMouse", lastPair, "CardGrid"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EndNoticeTest, EndPlayedAgainBeforeItIsToldIsNotToldLate) {
+  // A click on もう一度 in the moment the game ends starts the next game: no notice then tells of
+  // a game that is no longer on the board.
+  deal();
+  GetParam().endGame(*this);
+  playAgain();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(notice()->isVisible());
+}
+
 TEST(GameEndReasonTest, SecondsLeftTellTheTimeOutFromAFullBoard) {
   // 0 seconds left is the time-out; any other count is the board cleared in time.
   EXPECT_EQ(window::GameEndReason::reason("0"), "時間切れ");

@@ -156,7 +156,10 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_EQ(window.minimumSize(), QSize(0, 0));
   window.setWindowState(Qt::WindowNoState);
   EXPECT_EQ(window.minimumSize(), QSize(842, 618));
+  // A widget of no area, such as the notice that tells a screen reader how a game ended, lies
+  // nowhere.
   for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (child->geometry().isEmpty()) continue;
     EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
   }
   EXPECT_EQ(window.font().family(), "ＭＳ Ｐゴシック");
