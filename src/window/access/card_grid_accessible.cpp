@@ -330,6 +330,14 @@ QAccessibleInterface* cardGridFactory(const QString& className, QObject* object)
   return nullptr;
 }
 
+// Qt 6.8 makes the window's interface while the window is being built, before it holds the grid,
+// and keeps what it made: that one lists the card labels, and goes.
+void remakeWindowInterface(QWidget& window) {
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
+  if (made && !dynamic_cast<CardWindow*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 CardPane* paneOf(CardGridFocus& grid) {
   return dynamic_cast<CardPane*>(QAccessible::queryAccessibleInterface(&grid));
 }
@@ -339,6 +347,7 @@ CardPane* paneOf(CardGridFocus& grid) {
 CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
   static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
   Q_UNUSED(factoryInstalled);
+  if (grid_.parentWidget()) remakeWindowInterface(*grid_.parentWidget());
   grid_.setAccessibleName(gridName());
   grid_.setAccessibleDescription(
       QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
