@@ -2,24 +2,38 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Plays a whole game by ear while Orca runs: keys in, and only what Orca would have spoken out.
+"""Plays whole games by ear while Orca runs: keys in, and only what Orca would have spoken out.
 Prints the SPEECH OUTPUT lines of Orca's debug log under the key that caused them, then how many
 utterances each kind of key cost.
 
-The player knows a card's number only from Orca's speech, turns the nearest unknown cards and
-turns a pair once it has heard both numbers. The run fails when a turn is not spoken with its
-number, a judgement without its verdict, the end of the game not at all, when anything names the
-number of a card that lies face down, when the grid is spoken with more than its name, or when a
-key costs more utterances than a timed game can spare (MOST_UTTERANCES).
+  orca_game.py [--end time-out|last-pair] [--games N] GAME
+
+The player presses a key every 150 to 400 ms, as a player racing the countdown does, and keeps
+pressing keys through the end of the game and for some seconds after it.
+- time-out: the player knows a card's number only from Orca's speech, turns the nearest unknown
+  cards and turns a pair once it has heard both numbers, until the last seconds, then presses
+  keys without waiting for what they say, through the time-out.
+- last-pair: GAME deals a board the player knows (tests/a11y/known_board_game.cpp: every pair side
+  by side), which it clears within the countdown; the last judgement ends the game.
+
+A game fails when the end is not told by an event of its own (an announcement, or a notification
+that shows), that is not through the focus alone, which a late key can take away; when a key moves
+もう一度 before the end was spoken; when a turn is not spoken with its number, a judgement
+without its verdict; when anything names the number of a card that lies face down; when the grid
+is spoken with more than its name, or with a count of its items anywhere in what a key made Orca
+say; or when a key costs more utterances than a timed game can spare (MOST_UTTERANCES).
 
 Reads the logs of Orca 43 (Debian 12) and Orca 48 (Debian 13).
 
-Run inside a private D-Bus session (dbus-run-session); takes the game's executable. The game ends
-at the time-out, after its 60 seconds of real time.
+Run inside a private D-Bus session (dbus-run-session). Each game takes the game's 60 seconds of
+real time, and some seconds more.
 """
 
+import argparse
 import codecs
+import json
 import os
+import random
 import re
 import sys
 import tempfile
@@ -31,9 +45,13 @@ from desktop import Desktop
 
 COLUMNS, ROWS = 10, 5
 WAIT_SECONDS = 20  # the longest Orca may take to start, or to speak for one key
-GAME_SECONDS = 75  # the game's 60 seconds, with room to spare
-PLAY_SECONDS = 50  # after the deal keys stop, so that none is pending at the time-out
-SETTLE_SECONDS = 0.5  # after a key's expected speech, for the rest of what it causes
+COUNTDOWN_SECONDS = 60
+PACE_SECONDS = (0.15, 0.4)  # from one key to the next
+RACE_SECONDS = 6  # before the time-out, the player stops listening and presses on
+PAST_END_SECONDS = 4  # the player goes on pressing keys this long after the end
+SETTLE_SECONDS = 0.5  # after the window opens, and after the last key, for what they cause
+# Keys a player racing the countdown presses without waiting for what they say.
+RACING_KEYS = ["Space", "Space", "Right", "Left", "Down", "Up", "Tab"]
 
 KEYSYMS = {"Space": 0x20, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
            "Down": 0xFF54}
@@ -53,6 +71,21 @@ FACE_UP = re.compile(r"(\d+)番のカード、表向き、(\d+)")
 GRID_NAMES = ["カード、5行10列", "カード、そろいました", "カード、はずれ"]
 VERDICT = re.compile(r"そろいました|はずれ")
 
+# Words of the end of a game: time out, or every pair found with the seconds left.
+END_WORDS = {"time-out": re.compile(r"時間切れ"),
+             "last-pair": re.compile(r"全部そろいました、残り時間 \d+秒")}
+# What Orca speaks as a key leaves a finished board for a new one: play again gives the deal
+# button the focus.
+NEW_BOARD = "混ぜ合わせ"
+# An event as Orca takes it from its queue to process it, Orca 43 and 48 alike: what it says up
+# to the next is what the event made it say. An end must be told by an event of its own.
+PROCESSED_EVENT = re.compile(r"EVENT MANAGER: Dequeued (\S+)")
+TELLING_EVENTS = ("object:announcement", "object:state-changed:showing")
+# A count of the grid's items, or a role word for it, anywhere in what Orca says: the grid is
+# announced by its name alone.
+GRID_COUNT = re.compile(r"\d+ items?\b|\bitems\b|list with|table with|layered pane|\bcanvas\b",
+                        re.IGNORECASE)
+
 # The kinds of key counted in the figures, in the order printed; any other key counts only in the
 # total.
 ARROW_ACROSS, ARROW_DOWN_UP = "Left / Right", "Down / Up into another row"
@@ -70,8 +103,8 @@ class CheckFailed(Exception):
     """What a player by ear did not hear, or heard but should not have."""
 
 
-class PlayTimeOver(Exception):
-    """The player stops pressing keys some seconds before the game's time-out."""
+class RaceOn(Exception):
+    """The player stops listening, some seconds before the time-out, and presses on."""
 
 
 def wait_until(predicate, seconds, what):
@@ -79,7 +112,7 @@ def wait_until(predicate, seconds, what):
     while time.monotonic() < end:
         if predicate():
             return
-        time.sleep(0.05)
+        time.sleep(0.02)
     raise CheckFailed(f"no {what} within {seconds} s")
 
 
@@ -129,16 +162,18 @@ class Segment:
 
     def __init__(self, label, begin, face_up, key=None, kind=None):
         self.label, self.begin, self.key, self.kind = label, begin, key, kind
-        self.face_up = set(face_up)  # the cards face up before it and after it
+        # The cards face up before it and after it; None where the player did not keep count.
+        self.face_up = None if face_up is None else set(face_up)
         self.utterances = []
 
 
 class EarPlayer:
-    """Presses keys as a player who hears Orca but does not see the board, and keeps what each key
-    made Orca say."""
+    """Presses keys at a player's pace, as a player who hears Orca but does not see the board,
+    and keeps what each key made Orca say."""
 
-    def __init__(self, log):
+    def __init__(self, log, pace):
         self.log = log
+        self.pace = pace  # a random source of the time from one key to the next
         self.atspi = None  # Atspi, once its bus runs
         self.segments = []
         self.cursor = 1  # the grid's cursor opens on the first card
@@ -146,20 +181,26 @@ class EarPlayer:
         self.known = {}  # the same, of the cards not yet paired
         self.paired = set()
         self.face_up = set()
-        self.stop_at = None  # when the player stops pressing keys, once dealt
+        self.dealt_at = None
+        self.next_key_at = 0.0
 
     def open(self, start):
         self.segments.append(Segment("(the game's window opens)", start, ()))
 
+    def send(self, key, label, kind=None, face_up=None):
+        """Presses `key` once the pace allows, and opens its segment of the log."""
+        time.sleep(max(0.0, self.next_key_at - time.monotonic()))
+        self.segments.append(Segment(label, len(self.log.read()), face_up, key, kind))
+        self.atspi.generate_keyboard_event(KEYSYMS[key], None, self.atspi.KeySynthType.SYM)
+        self.next_key_at = time.monotonic() + self.pace.uniform(*PACE_SECONDS)
+
     def press(self, key, label, kind, expected):
         """Presses `key` and waits until Orca has said something that matches `expected` since.
         Returns what it said by then."""
-        if self.stop_at and time.monotonic() > self.stop_at:
-            raise PlayTimeOver()
+        if self.dealt_at and time.monotonic() > self.dealt_at + COUNTDOWN_SECONDS - RACE_SECONDS:
+            raise RaceOn()
         presses = len(KEY_PRESS.findall(self.log.read()))
-        segment = Segment(label, len(self.log.read()), self.face_up, key, kind)
-        self.segments.append(segment)
-        self.atspi.generate_keyboard_event(KEYSYMS[key], None, self.atspi.KeySynthType.SYM)
+        self.send(key, label, kind, self.face_up)
 
         def heard():
             text = self.log.read()
@@ -170,7 +211,6 @@ class EarPlayer:
 
         wait_until(lambda: any(re.search(expected, u) for u in heard()), WAIT_SECONDS,
                    f"speech matching {expected!r} after {label}")
-        time.sleep(SETTLE_SECONDS)
         return heard()
 
     def visit_grid(self):
@@ -180,20 +220,22 @@ class EarPlayer:
 
     def deal(self):
         self.press("Space", "Space on 混ぜ合わせ, deals", None, self.card_name(self.cursor))
-        self.stop_at = time.monotonic() + PLAY_SECONDS
+        self.dealt_at = time.monotonic()
 
     def move_to(self, target):
         while self.cursor != target:
-            row, column = divmod(self.cursor - 1, COLUMNS)
-            target_row, target_column = divmod(target - 1, COLUMNS)
-            if row != target_row:
-                key, step, kind = ("Down", COLUMNS, ARROW_DOWN_UP) if row < target_row else \
-                    ("Up", -COLUMNS, ARROW_DOWN_UP)
-            else:
-                key, step, kind = ("Right", 1, ARROW_ACROSS) if column < target_column else \
-                    ("Left", -1, ARROW_ACROSS)
+            key, step, kind = self.step_towards(target)
             self.cursor += step
             self.press(key, f"{key}, to card {self.cursor}", kind, self.card_name(self.cursor))
+
+    def step_towards(self, target):
+        row, column = divmod(self.cursor - 1, COLUMNS)
+        target_row, target_column = divmod(target - 1, COLUMNS)
+        if row != target_row:
+            return ("Down", COLUMNS, ARROW_DOWN_UP) if row < target_row else \
+                ("Up", -COLUMNS, ARROW_DOWN_UP)
+        return ("Right", 1, ARROW_ACROSS) if column < target_column else \
+            ("Left", -1, ARROW_ACROSS)
 
     def turn(self, position):
         self.move_to(position)
@@ -248,6 +290,43 @@ class EarPlayer:
                    if p not in self.known and p not in self.paired and p not in self.face_up]
         return min(unknown, key=distance)
 
+    def race(self, until):
+        """Presses keys without waiting for what they say, as a player does who hears the
+        seconds run out, until `until`. What is face up is then no longer counted."""
+        while time.monotonic() < until:
+            key = self.pace.choice(RACING_KEYS)
+            self.send(key, f"{key}, racing")
+
+    def clear_known_board(self):
+        """Clears the board whose pairs lie side by side, row by row, snaking: along the first row
+        to the right, back along the second to the left, and so on. Keys follow at the pace
+        without waiting for what they say, so what a key made Orca say may spill into the next
+        key's part of the log: none of them counts in the figures."""
+        order = []
+        for row in range(ROWS):
+            cards = list(range(row * COLUMNS + 1, (row + 1) * COLUMNS + 1))
+            order += cards if row % 2 == 0 else cards[::-1]
+        pairs = list(zip(order[0::2], order[1::2]))
+        for first, second in pairs:
+            self.go_to(first)
+            self.turn_known(first)
+            self.go_to(second)
+            self.turn_known(second)
+            self.send("Tab", "Tab, to 判定", None, self.face_up)
+            self.send("Space", f"Space on 判定, judges {first} and {second}", None,
+                      self.face_up)
+
+    def go_to(self, target):
+        while self.cursor != target:
+            key, step, _ = self.step_towards(target)
+            self.cursor += step
+            self.send(key, f"{key}, to card {self.cursor}", None, self.face_up)
+
+    def turn_known(self, position):
+        self.face_up.add(position)
+        self.numbers[position] = (position + 1) // 2
+        self.send("Space", f"Space, turns card {position}", None, self.face_up)
+
     @staticmethod
     def card_name(position):
         return rf"^{position}番のカード"
@@ -275,6 +354,8 @@ def split(segments, text):
 def check_no_hidden_number(segments, numbers):
     """Only a card that is face up is named face up, and with the number heard as it turned."""
     for segment in segments:
+        if segment.face_up is None:
+            continue
         for utterance in segment.utterances:
             for position, number in FACE_UP.findall(utterance):
                 position, number = int(position), int(number)
@@ -284,11 +365,42 @@ def check_no_hidden_number(segments, numbers):
 
 
 def check_grid_name_alone(segments):
-    """The grid is spoken by its name alone."""
+    """The grid is spoken by its name alone, and nothing a key makes Orca say counts items."""
     for segment in segments:
         for utterance in segment.utterances:
             if utterance.startswith("カード、") and utterance.strip() not in GRID_NAMES:
                 raise CheckFailed(f"{segment.label}: Orca said {utterance!r} of the grid")
+            if GRID_COUNT.search(utterance):
+                raise CheckFailed(f"{segment.label}: Orca said {utterance!r}, a count or a role "
+                                  "where the grid has its name alone")
+
+
+def told_ends(text, end_words):
+    """Where in the log Orca spoke the end as an event of its own made it: an announcement, or a
+    notification that showed. Offsets of the SPEECH OUTPUT lines."""
+    marks = [(m.start(), m.group(1)) for m in PROCESSED_EVENT.finditer(text)]
+    marks += [(m.start(), "key") for m in KEY_PRESS.finditer(text)]
+    marks.sort()
+    told = []
+    for (begin, event), (end, _) in zip(marks, marks[1:] + [(len(text), None)]):
+        if event not in TELLING_EVENTS:
+            continue
+        told += [begin + m.start() for m in SPOKEN.finditer(text[begin:end])
+                 if end_words.search(m.group(1))]
+    return told
+
+
+def check_end_heard(text, race_begin, end_words):
+    """The end was told by an event of its own, and before any key left the board for a new
+    one."""
+    told = [at for at in told_ends(text, end_words) if at >= race_begin]
+    if not told:
+        raise CheckFailed(f"the end ({end_words.pattern}) was never told but through the focus")
+    new_board = [m.start() for m in SPOKEN.finditer(text, race_begin)
+                 if NEW_BOARD in m.group(1)]
+    if new_board and new_board[0] < told[0]:
+        raise CheckFailed("a key pressed もう一度 before the end was spoken")
+    return told[0]
 
 
 def print_heard(segments):
@@ -322,21 +434,32 @@ def check_utterance_limits(segments):
                               f"{most} for a {segment.kind}")
 
 
-def play(game, player, desktop):
+def start_orca(player, desktop):
     read = player.log.read
-    orca_log = player.log
-    # Orca logs what it would speak without a speech server, which this machine may lack; its own
-    # settings, Orca's defaults, stay in the scratch folder.
-    desktop.start(["orca", "--replace", "--disable", "speech", "--disable", "braille", "-u",
-                   os.path.join(os.path.dirname(orca_log.path), "prefs"), "--debug-file",
-                   orca_log.name()], quiet=True)
+    # Orca's defaults, with speech on but no speech server, which this machine may lack: Orca then
+    # logs all it would speak. With speech off it would leave out its messages, an announcement
+    # among them. Its settings stay in the scratch folder.
+    prefs = os.path.join(os.path.dirname(player.log.path), "prefs")
+    os.makedirs(prefs)
+    with open(os.path.join(prefs, "user-settings.conf"), "w", encoding="utf-8") as settings:
+        json.dump({"general": {"enableSpeech": True, "speechServerFactory": ""},
+                   "profiles": {"default": {"profile": ["Default", "default"]}},
+                   "pronunciations": {}, "keybindings": {}}, settings)
+    desktop.start(["orca", "--replace", "--disable", "braille", "-u", prefs, "--debug-file",
+                   player.log.name()], quiet=True)
     wait_until(lambda: ORCA_STARTED.search(read()), WAIT_SECONDS, "start of Orca")
     # Imported only now, with the AT-SPI bus started for this display.
     import gi
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi
-
     player.atspi = Atspi
+
+
+def play(game, end, player, desktop):
+    """One game, to its `end`; returns how long after the last key before the end Orca spoke
+    it."""
+    read = player.log.read
+    start_orca(player, desktop)
     player.open(len(read()))
     desktop.start_game(game)
     wait_until(lambda: "混ぜ合わせ" in read()[player.segments[0].begin:], WAIT_SECONDS,
@@ -345,27 +468,33 @@ def play(game, player, desktop):
     try:
         player.visit_grid()
         player.deal()
-        try:
-            while True:
-                player.play_round()
-        except PlayTimeOver:
-            pass
-        end = Segment("(the countdown runs out)", len(read()), player.face_up)
-        player.segments.append(end)
-        wait_until(lambda: "時間切れ" in read()[end.begin:], GAME_SECONDS, "end of the game")
+        race_begin = len(read())
+        if end == "last-pair":
+            player.clear_known_board()
+            player.race(time.monotonic() + PAST_END_SECONDS)
+        else:
+            try:
+                while True:
+                    player.play_round()
+            except RaceOn:
+                pass
+            race_begin = len(read())
+            player.race(player.dealt_at + COUNTDOWN_SECONDS + PAST_END_SECONDS)
         time.sleep(SETTLE_SECONDS)
+        text = read()
+        check_end_heard(text, race_begin, END_WORDS[end])
     finally:
         split(player.segments, read())
     check_no_hidden_number(player.segments, player.numbers)
     check_grid_name_alone(player.segments)
 
 
-def main(game):
+def one_game(game, end, pace):
     orca_log = OrcaLog(os.path.join(tempfile.mkdtemp(prefix="orca-game-"), "orca-debug.out"))
-    player = EarPlayer(orca_log)
+    player = EarPlayer(orca_log, pace)
     desktop = Desktop()
     try:
-        play(game, player, desktop)
+        play(game, end, player, desktop)
     except CheckFailed as failure:
         print_heard(player.segments)
         raise SystemExit(f"orca_game: {failure}\nOrca's whole debug log: {orca_log.path}")
@@ -380,5 +509,22 @@ def main(game):
         raise SystemExit(f"orca_game: {failure}")
 
 
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--end", choices=["time-out", "last-pair"], default="time-out",
+                        type=lambda end: end.replace("_", "-"))
+    parser.add_argument("--games", type=int, default=1)
+    parser.add_argument("game")
+    arguments = parser.parse_args()
+    # Seeded, so that a failing run can be played again key for key.
+    seed = int(os.environ.get("ORCA_GAME_SEED", time.time_ns() % 1000000))
+    print(f"orca_game: seed {seed} (ORCA_GAME_SEED)")
+    pace = random.Random(seed)
+    for number in range(1, arguments.games + 1):
+        print(f"== game {number} of {arguments.games}, to the {arguments.end}")
+        one_game(os.path.abspath(arguments.game), arguments.end, pace)
+        print(f"== game {number}: the end was heard")
+
+
 if __name__ == "__main__":
-    main(os.path.abspath(sys.argv[1]))
+    main()
