@@ -245,6 +245,22 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertNotIn(pyatspi.STATE_SHOWING, states(layer))
         self.assertNotIn(pyatspi.STATE_FOCUSABLE, states(layer))
         self.assertTrue(all(pyatspi.STATE_SHOWING in states(c) for c in children[:50]))
+        # It covers no part of the screen: it offers no extents, or empty ones; and what lies
+        # under a card's middle is the card.
+        if "Component" in pyatspi.listInterfaces(layer):
+            extents = layer.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.assertEqual((extents.width, extents.height), (0, 0))
+        card = self.cell(23).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        middle = (card.x + card.width // 2, card.y + card.height // 2)
+        self.assertEqual(self.grid.queryComponent().getAccessibleAtPoint(
+            *middle, pyatspi.DESKTOP_COORDS), self.cell(23))
+
+    def test_1b_each_card_is_in_the_tree_once(self):
+        # A walk of the window meets 50 objects named as cards, the grid's items, and no label
+        # that draws one: Orca's flat review and any other client meet each card once.
+        named = [a for a in walk(self.window) if a is not None and "番のカード" in (a.name or "")]
+        self.assertEqual(len(named), 50)
+        self.assertTrue(all(a.parent == self.grid for a in named))
 
     def test_2_deal_focuses_the_first_card_and_names_no_number(self):
         # Space on 混ぜ合わせ deals and hands the focus to the grid's card under the cursor; no
@@ -283,11 +299,11 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
                             and s.getRole() == pyatspi.ROLE_LIST_ITEM
                             for t, s, d, _ in self.events.seen), "no event for the locked backs")
-        # The back labels themselves, which lock without being drawn again, say so too.
-        self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
-                            and s.getRole() != pyatspi.ROLE_LIST_ITEM
-                            and re.match(r"\d+番のカード、裏向き$", s.name)
-                            for t, s, d, _ in self.events.seen), "no event from the locked labels")
+        # The back labels, which lock too, are no second copy of the cards: no event names a
+        # card but the grid's own items.
+        self.assertFalse([s.name for t, s, d, _ in self.events.seen
+                          if "番のカード" in (s.name or "") and s.parent != self.grid],
+                         "a card named outside the grid")
         self.events.clear()
         self.press(KEY_TAB)  # to 判定, the next enabled stop
         poll(lambda: any(t == "object:state-changed:focused" and d == 1 and s.name == "判定"
