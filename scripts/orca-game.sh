@@ -16,7 +16,9 @@ SCRIPT_NAME=orca-game.sh
 
 game=build/tests/tovask
 for argument in "$@"; do
-  [ "$argument" != last-pair ] || game=build/tests/tests/known_board_game
+  case $argument in
+    *last[-_]pair) game=build/tests/tests/known_board_game ;;
+  esac
 done
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 configure_and_build build/tests tovask -DTOVASK_BUILD_TESTS=ON

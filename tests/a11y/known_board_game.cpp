@@ -3,7 +3,9 @@
 
 // The game with a board that a test knows before the deal: every pair lies side by side in its
 // row, cards 1 and 2, 3 and 4, and so on, so that a player who knows it clears the board well
-// within the countdown, and the game ends at its last pair. Everything else is the game's own.
+// within the countdown, and the game ends at its last pair. The window is the game's own; the
+// process around it is the least that shows it, without the game's command line or its handling
+// of signals.
 #include <QApplication>
 #include <memory>
 

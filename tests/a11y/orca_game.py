@@ -17,7 +17,7 @@ pressing keys through the end of the game and for some seconds after it.
   by side), which it clears within the countdown; the last judgement ends the game.
 
 A game fails when the end is not told by an event of its own (an announcement, or a notification
-that shows), that is not through the focus alone, which a late key can take away; when a key moves
+that shows), that is not through the focus alone, which a late key can take away; when a key presses
 もう一度 before the end was spoken; when a turn is not spoken with its number, a judgement
 without its verdict; when anything names the number of a card that lies face down; when the grid
 is spoken with more than its name, or with a count of its items anywhere in what a key made Orca
@@ -49,6 +49,7 @@ COUNTDOWN_SECONDS = 60
 PACE_SECONDS = (0.15, 0.4)  # from one key to the next
 RACE_SECONDS = 6  # before the time-out, the player stops listening and presses on
 PAST_END_SECONDS = 4  # the player goes on pressing keys this long after the end
+SKIPPED = 77  # the exit status of a run skipped, as ctest is told
 SETTLE_SECONDS = 0.5  # after the window opens, and after the last key, for what they cause
 # Keys a player racing the countdown presses without waiting for what they say.
 RACING_KEYS = ["Space", "Space", "Right", "Left", "Down", "Up", "Tab"]
@@ -59,12 +60,13 @@ KEYSYMS = {"Space": 0x20, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 
 # Orca logs each key it receives before the events the key causes in the game, so the log splits
 # at these lines into what each key made it say. Orca 43 names the key as event_string=(space),
 # Orca 48 only as keyval_name='space'.
-KEY_PRESS = re.compile(r"KEYBOARD_EVENT:\s+type=ATSPI_KEY_PRESSED_EVENT.*?"
+KEY_PRESS = re.compile(r"KEYBOARD_EVENT:\s+type=ATSPI_KEY_PRESSED_EVENT(?:(?!KEYBOARD_EVENT).)*?"
                        r"(?:event_string=\((\w+)\)|keyval_name='(\w+)')", re.DOTALL)
 # The line Orca writes once it listens to the desktop's events: Orca 43's, then Orca 48's.
 ORCA_STARTED = re.compile(r"ORCA: Starting registry|ORCA: Starting Atspi main event loop")
-# The quoted text of each SPEECH OUTPUT line, without the voice that follows it.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{|$)", re.MULTILINE)
+# The quoted text of each SPEECH OUTPUT line, without the voice that follows it: a dictionary, the
+# voice's name, or None where Orca has none.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?(?:\{|None\b|voice=)|\s*$)", re.MULTILINE)
 FACE_UP = re.compile(r"(\d+)番のカード、表向き、(\d+)")
 # The grid as Orca speaks it when the focus enters it: its name alone, the shape or a verdict, and
 # no count of its items, which Orca 48 got wrong ("0 items") while the pane held no canvas.
@@ -390,6 +392,13 @@ def told_ends(text, end_words):
     return told
 
 
+def check_all_speech_read(text):
+    """Every SPEECH OUTPUT line is read, so that no check passes for want of a line it missed."""
+    lines = text.count("SPEECH OUTPUT:")
+    if lines != len(SPOKEN.findall(text)):
+        raise CheckFailed(f"{lines - len(SPOKEN.findall(text))} SPEECH OUTPUT lines not read")
+
+
 def check_end_heard(text, race_begin, end_words):
     """The end was told by an event of its own, and before any key left the board for a new
     one."""
@@ -445,8 +454,9 @@ def start_orca(player, desktop):
         json.dump({"general": {"enableSpeech": True, "speechServerFactory": ""},
                    "profiles": {"default": {"profile": ["Default", "default"]}},
                    "pronunciations": {}, "keybindings": {}}, settings)
-    desktop.start(["orca", "--replace", "--disable", "braille", "-u", prefs, "--debug-file",
-                   player.log.name()], quiet=True)
+    # In English whatever the machine's locale, so that a count of items reads as such.
+    desktop.start(["orca", "--disable", "braille", "-u", prefs, "--debug-file", player.log.name()],
+                  quiet=True, env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="C"))
     wait_until(lambda: ORCA_STARTED.search(read()), WAIT_SECONDS, "start of Orca")
     # Imported only now, with the AT-SPI bus started for this display.
     import gi
@@ -456,8 +466,7 @@ def start_orca(player, desktop):
 
 
 def play(game, end, player, desktop):
-    """One game, to its `end`; returns how long after the last key before the end Orca spoke
-    it."""
+    """One game, to its `end`."""
     read = player.log.read
     start_orca(player, desktop)
     player.open(len(read()))
@@ -481,10 +490,15 @@ def play(game, end, player, desktop):
             race_begin = len(read())
             player.race(player.dealt_at + COUNTDOWN_SECONDS + PAST_END_SECONDS)
         time.sleep(SETTLE_SECONDS)
-        text = read()
-        check_end_heard(text, race_begin, END_WORDS[end])
-    finally:
-        split(player.segments, read())
+        check_all_speech_read(read())
+        check_end_heard(read(), race_begin, END_WORDS[end])
+    except CheckFailed:
+        try:  # for what is printed; the failure at hand is the one to report
+            split(player.segments, read())
+        except CheckFailed:
+            pass
+        raise
+    split(player.segments, read())
     check_no_hidden_number(player.segments, player.numbers)
     check_grid_name_alone(player.segments)
 
@@ -509,6 +523,21 @@ def one_game(game, end, pace):
         raise SystemExit(f"orca_game: {failure}")
 
 
+def another_orca():
+    """The process of an Orca already running for this user, if any: Orca will not start beside
+    it, and this must not end a player's own screen reader."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                words = cmdline.read().split(b"\0")
+            if os.stat(f"/proc/{entry}").st_uid == os.getuid() and \
+                    any(os.path.basename(w) == b"orca" for w in words[:2]):
+                return int(entry)
+        except (OSError, ValueError):
+            continue
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--end", choices=["time-out", "last-pair"], default="time-out",
@@ -520,6 +549,10 @@ def main():
     seed = int(os.environ.get("ORCA_GAME_SEED", time.time_ns() % 1000000))
     print(f"orca_game: seed {seed} (ORCA_GAME_SEED)")
     pace = random.Random(seed)
+    running = another_orca()
+    if running:
+        print(f"orca_game: skipped: Orca already runs (process {running}), and is left alone")
+        sys.exit(SKIPPED)
     for number in range(1, arguments.games + 1):
         print(f"== game {number} of {arguments.games}, to the {arguments.end}")
         one_game(os.path.abspath(arguments.game), arguments.end, pace)

@@ -218,8 +218,8 @@ void PrintTo(const EndTold& row, std::ostream* out) {
 }
 
 // Qt before 6.8 has no announcement: a notice in the window, which a reader speaks as it shows,
-// tells the end. From 6.8 Qt announces it, which only a bridge to a screen reader carries:
-// tests/a11y/atspi_test.py hears either through AT-SPI.
+// tells the end. From 6.8 Qt announces it, which only a bridge to a screen reader carries: the
+// Orca games of tests/a11y/orca_game.py fail unless Orca speaks the end as either comes.
 class EndNoticeTest : public CardPaneTest, public ::testing::WithParamInterface<EndTold> {
  protected:
   void SetUp() override {

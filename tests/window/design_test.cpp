@@ -156,10 +156,9 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_EQ(window.minimumSize(), QSize(0, 0));
   window.setWindowState(Qt::WindowNoState);
   EXPECT_EQ(window.minimumSize(), QSize(842, 618));
-  // A widget of no area, such as the notice that tells a screen reader how a game ended, lies
-  // nowhere.
+  // The notice that tells a screen reader how a game ended has no area, and lies nowhere.
   for (const QWidget* child : window.findChildren<QWidget*>()) {
-    if (child->geometry().isEmpty()) continue;
+    if (child->objectName() == "GameEnd") continue;
     EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
   }
   EXPECT_EQ(window.font().family(), "ＭＳ Ｐゴシック");

@@ -254,7 +254,8 @@ void PrintTo(const GameEnd& end, std::ostream* out) {
   *out << end.name;
 }
 
-// The last key before the end, and the key on its way as the game ends.
+// A key on its way as the game ends. Return and Enter press no button outside a dialog, the guard
+// or none; they are here because a player turns cards with them.
 struct LateKey {
   const char* name;
   Qt::Key key;

@@ -172,8 +172,9 @@ class Session {
         std::min(double(window.width()) / game.width(), double(window.height()) / game.height());
     if (window.zoom().factor() != std::max(0.5, fits)) return "the zoom does not fit the window";
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-      // A widget of no area, the notice of a game's end to screen readers, lies nowhere.
-      if (control->isWindow() || control->isHidden() || control->geometry().isEmpty()) continue;
+      // The notice of a game's end to screen readers has no area, and lies nowhere.
+      if (control->isWindow() || control->isHidden() || control->objectName() == "GameEnd")
+        continue;
       if (!window.rect().contains(control->geometry())) {
         return control->objectName().toStdString() + " outside the window";
       }

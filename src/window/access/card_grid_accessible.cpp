@@ -305,7 +305,7 @@ class CardWindow : public QAccessibleWidget {
   }
 
  private:
-  // The child widgets, as Qt would list them, less the cards' labels.
+  // The child widgets that are no windows, less the cards' labels.
   QList<QWidget*> children() const {
     QList<QWidget*> kept;
     for (QObject* object : widget()->children()) {

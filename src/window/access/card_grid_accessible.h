@@ -11,10 +11,10 @@ namespace window {
 class CardGridFocus;
 
 // What assistive technology sees of the card grid: a pane of rows x columns items, one per card,
-// which a client may also address by row and column, each named as a sighted player sees the card;
-// and the card labels themselves named only while shown, so that no client can read the number of
-// a card that lies face down. A screen reader speaks one card for each key: the one under the
-// cursor, which has the focus.
+// which a client may also address by row and column, each named as a sighted player sees the card,
+// so that no client can read the number of a card that lies face down. The card labels that draw
+// the cards name nothing and are no part of the window's tree: each card is in it once. A screen
+// reader speaks one card for each key: the one under the cursor, which has the focus.
 //
 // Each card has two items, one per side, and the pane holds the one whose side is up. A turn
 // therefore puts a new item under the cursor, and its focus event makes a screen reader speak the

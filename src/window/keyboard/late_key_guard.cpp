@@ -24,8 +24,8 @@ bool LateKeyGuard::quiet() const {
   return clock_() - availableSince_ < kQuiet;
 }
 
-// A key's release goes with its press: a Space released on the button clicks it if it was pressed
-// there.
+// A release whose press was kept off does nothing on the button; it is kept off too, so that the
+// button never sees half a key.
 bool LateKeyGuard::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &button_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
