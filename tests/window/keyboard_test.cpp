@@ -306,10 +306,12 @@ TEST_P(LateKeyTest, KeyOnItsWayAsTheGameEndsChangesNothingUntilTheEndCanBeHeard)
   ASSERT_EQ(focused(), "Command3");
   const std::vector<bool> ended = board();
   typed(late.key);
+  EXPECT_EQ(board(), ended);
+  EXPECT_EQ(focused(), "Command3");
   later(window::LateKeyGuard::kQuiet - std::chrono::milliseconds(1));
   typed(late.key);
   EXPECT_EQ(board(), ended);
-  EXPECT_EQ(focused(), "Command3");
+  EXPECT_EQ(focused(), "Command3") << "a key in the last moment of the quiet";
 
   later(std::chrono::milliseconds(1));
   typed(Qt::Key_Space);
