@@ -12,9 +12,9 @@
 namespace window {
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr const char* kNoticeName = "GameEnd";
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Orca 43 speaks a notification as it shows, by its role and name, wherever the focus is (its
 // default script's onShowingChanged); Qt's bridge before 6.8 sends nothing else that Orca speaks
 // without the focus.
