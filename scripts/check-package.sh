@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Proves the Debian package built on a release on a fresh root of that release: a minimal root made
-# by debootstrap installs it with apt and every dependency, finds the game on a player's PATH and
+# by mmdebstrap installs it with apt and every dependency, finds the game on a player's PATH and
 # its launcher under Games, runs it, and removes and purges it without leaving a file behind.
 #   scripts/check-package.sh [RELEASE [DEB]]
 # RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DEB
 # defaults to the package that scripts/package.sh leaves in build/deb/, which is this machine's
 # build, so another release needs DEB: the package built on that release. Runs as root (for
-# debootstrap and chroot) and downloads a Debian system from MIRROR (by default the mirror this
+# namespaces and chroot) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
 # the end.
 set -euo pipefail
@@ -18,8 +18,8 @@ SCRIPT_NAME=check-package.sh
 . scripts/setup.sh
 . scripts/debian-root.sh
 
-[ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root: run it as root"
-ensure_packages debootstrap desktop-file-utils dpkg-dev
+[ "$(id -u)" -eq 0 ] || fail "namespaces and chroot need root: run it as root"
+ensure_packages mmdebstrap desktop-file-utils dpkg-dev
 
 # The package's dependencies are those of the release it was built on, so it is checked on that
 # release alone.
@@ -43,9 +43,7 @@ launcher=/usr/share/applications/org.tovask.tovask.desktop
 root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)
 chmod 755 "$root" # a player must reach it too
 work=$(mktemp -d)
-# Nothing here needs /proc in the root, so nothing is mounted there.
-game=
-trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; remove_root "$root"; rm -rf "$work"' EXIT
+trap 'remove_root "$root"; rm -rf "$work"' EXIT
 
 step() { echo "== $*"; }
 failed=0
@@ -57,9 +55,10 @@ check() {
 
 # Runs a login shell command in the root as a player would: not root, with the PATH that
 # /etc/profile gives every user.
-player=(chroot "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups
-  /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc)
-as_player() { "${player[@]}" "$1"; }
+as_player() {
+  in_root "$root" /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc "$1"
+}
 
 # Every package installed in the root, by name.
 list_packages() {
@@ -75,7 +74,7 @@ list_files() {
     -o -path ./var/log \) -prune -o ! -type d -printf '/%P\n' | sort)
 }
 
-step "debootstrap --variant=minbase $release $root"
+step "mmdebstrap --variant=minbase $release $root"
 make_root "$release" "$root"
 cp "$deb" "$root/tmp/"
 in_root "$root" apt-get update -qq
@@ -110,29 +109,29 @@ done
 step "the game runs"
 # Offscreen, for there is no display here. It must start, stay up and end with status 0 on
 # SIGTERM; the signal goes only once the game has its handler, which can take long on a first
-# start that builds the font cache.
-# A simple command, so that $! is the process that becomes the game.
-"${player[@]}" 'QT_QPA_PLATFORM=offscreen exec tovask' &
+# start that builds the font cache. All of it runs in the root, where the game's process is seen.
+# shellcheck disable=SC2016
+run_game='QT_QPA_PLATFORM=offscreen tovask &
 game=$!
 catching_term() {
   [ "$(cat "/proc/$game/comm" 2>/dev/null)" = tovask ] || return 1
   local caught
-  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status")
+  caught=$(awk "/^SigCgt:/ { print \$2 }" "/proc/$game/status")
   (((16#$caught >> (15 - 1)) & 1))
 }
-for _ in $(seq 600); do
-  catching_term && break
-  sleep 0.1
-done
-check "the game started and handles SIGTERM" catching_term
+for _ in $(seq 600); do catching_term && break; sleep 0.1; done
+catching_term && echo "handles SIGTERM"
 sleep 3
-check "the game is still up 3 s later" kill -0 "$game"
-kill -TERM "$game" 2>/dev/null || true
+kill -0 "$game" 2>/dev/null && echo "still up 3 s later"
+kill -TERM "$game" 2>/dev/null
 status=0
 wait "$game" || status=$?
-game=
-echo "offscreen, then SIGTERM: status $status"
-check "the game ends with status 0 on SIGTERM" test "$status" -eq 0
+echo "status $status on SIGTERM"'
+ran=$(as_player "$run_game" 2>&1) || true
+echo "$ran"
+check "the game started and handles SIGTERM" grep -qx "handles SIGTERM" <<<"$ran"
+check "the game is still up 3 s later" grep -qx "still up 3 s later" <<<"$ran"
+check "the game ends with status 0 on SIGTERM" grep -qx "status 0 on SIGTERM" <<<"$ran"
 status=0
 said=$(as_player 'DISPLAY=:77 tovask' 2>&1) || status=$?
 echo "DISPLAY=:77: status $status: $said"

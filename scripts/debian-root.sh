@@ -1,13 +1,21 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Fresh Debian roots, made by debootstrap, for the scripts that prove the game on a clean system.
-# Sourced after scripts/setup.sh (for fail):
-#   make_root RELEASE DIR      a minbase root of RELEASE (bookworm, trixie) in DIR, from MIRROR
-#   mount_root DIR             mounts what programs in it expect: proc, sys, dev, devpts, /dev/shm
-#   in_root DIR CMD...         runs CMD in the root as root, with a clean environment
-#   remove_root DIR            ends what still runs in it, unmounts it and removes it
+# Fresh Debian roots, made by mmdebstrap, for the scripts that prove the game on a clean system.
+# Sourced after scripts/setup.sh (for fail and ensure_packages):
+#   run_mmdebstrap RELEASE TARGET [OPTION...]   mmdebstrap into TARGET, a folder or a tarball
+#   make_root RELEASE DIR [OPTION...]   a minbase root of RELEASE (bookworm, trixie) in DIR, from
+#                                       MIRROR
+#   in_root DIR CMD...    runs CMD in the root as root, with a clean environment, in mount, PID, IPC
+#                         and UTS namespaces of its own
+#   remove_root DIR       removes the root, unless something is still mounted in it
 # All of them need root.
+#
+# Whatever runs in a root runs in namespaces that end with it: the kernel ends every process left
+# in its PID namespace when the command ends, and unmounts every mount of its mount namespace, and
+# since the namespace's mounts are private, none of them ever reaches this machine's mount table.
+# So nothing is unmounted or killed by hand afterwards.
 
 # The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
 apt_mirror() {
@@ -17,18 +25,38 @@ apt_mirror() {
   done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
 }
 
-# make_root RELEASE DIR: DIR must exist and be empty. debootstrap's output goes to DIR.log beside
-# it, and its last lines into the failure message.
-make_root() {
-  local release=$1 root=$2
+# private_log_dir WHAT: a new folder only its owner can read, with a name no one can guess, for
+# the logs of WHAT.
+private_log_dir() {
+  mktemp -d "${TMPDIR:-/tmp}/tovask-$1-log.XXXXXXXX" || fail "could not make a folder for the log of $1"
+}
+
+# run_mmdebstrap RELEASE TARGET [MMDEBSTRAP_OPTION...]: a Debian system of RELEASE, from MIRROR,
+# in TARGET, an empty folder or a tarball's name. On failure, prints mmdebstrap's own last lines as
+# they stand and keeps its whole log, outside the root.
+run_mmdebstrap() {
+  local release=$1 target=$2
+  shift 2
   local mirror=${MIRROR:-$(apt_mirror || true)}
   [ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
-  command -v debootstrap >/dev/null 2>&1 || ensure_packages debootstrap
-  [ -e "/usr/share/debootstrap/scripts/$release" ] ||
-    fail "this debootstrap does not know the release $release"
-  debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.log" 2>&1 ||
-    fail "debootstrap of $release from $mirror failed: $(tail -n 3 "$root.log" | xargs)"
-  rm -f "$root.log"
+  command -v mmdebstrap >/dev/null 2>&1 || ensure_packages mmdebstrap
+  local logs
+  logs=$(private_log_dir "mmdebstrap-$release")
+  if ! mmdebstrap --mode=unshare "$@" "$release" "$target" "$mirror" >"$logs/mmdebstrap.log" 2>&1; then
+    {
+      echo "$SCRIPT_NAME: mmdebstrap of $release from $mirror failed; its last lines:"
+      tail -n 12 "$logs/mmdebstrap.log"
+    } >&2
+    fail "mmdebstrap's whole log is kept in $logs/mmdebstrap.log"
+  fi
+  rm -rf "$logs"
+}
+
+# make_root RELEASE DIR [MMDEBSTRAP_OPTION...]: DIR must exist and be empty.
+make_root() {
+  local release=$1 root=$2
+  shift 2
+  run_mmdebstrap "$release" "$root" --variant=minbase "$@"
   # Nothing started by a package's set-up belongs to this machine: services stay down.
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod 755 "$root/usr/sbin/policy-rc.d"
@@ -37,66 +65,67 @@ make_root() {
   echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tovask-scratch-root"
 }
 
-# The mount points in the root, deepest first.
-root_mounts() {
-  local root
-  root=$(realpath "$1")
-  awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo |
-    sort -r
-}
-
-mount_root() {
-  local root=$1
-  mount -t proc proc "$root/proc" || fail "could not mount proc in $root"
-  mount -t sysfs sys "$root/sys" || fail "could not mount sys in $root"
-  mount --bind /dev "$root/dev" || fail "could not mount /dev in $root"
-  # On a machine whose mounts are shared, as systemd makes them, what is mounted under the root's
-  # /dev would otherwise land on this machine's /dev as well.
-  mount --make-rslave "$root/dev" || fail "could not keep the mounts of $root/dev its own"
-  # A pty namespace and a shared-memory file system of the root's own: what runs inside opens
-  # neither this machine's terminals nor its /dev/shm.
-  mount -t devpts devpts "$root/dev/pts" -o newinstance,ptmxmode=0666 ||
-    fail "could not mount devpts in $root"
-  mount -t tmpfs shm "$root/dev/shm" || fail "could not mount /dev/shm in $root"
-}
+# What runs first in the root's namespaces: the file systems that programs expect, all of them new
+# and the root's own. /dev holds only the harmless devices, not this machine's disks; its
+# terminals are a devpts of their own and /dev/shm is a tmpfs of its own.
+# shellcheck disable=SC2016
+ROOT_SETUP='
+set -e
+root=$1
+shift
+mount -t proc proc "$root/proc"
+mount -t sysfs -o ro sys "$root/sys"
+mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
+for node in null zero full random urandom tty fuse; do
+  [ -c "/dev/$node" ] || continue
+  touch "$root/dev/$node"
+  mount --bind "/dev/$node" "$root/dev/$node"
+done
+ln -s /proc/self/fd "$root/dev/fd"
+ln -s /proc/self/fd/0 "$root/dev/stdin"
+ln -s /proc/self/fd/1 "$root/dev/stdout"
+ln -s /proc/self/fd/2 "$root/dev/stderr"
+mkdir "$root/dev/pts" "$root/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
+ln -s pts/ptmx "$root/dev/ptmx"
+mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+# Not exec: the command is not the namespace'"'"'s first process, which the kernel spares the
+# default action of signals such as SIGTERM.
+chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+'
 
 in_root() {
   local root=$1
   shift
-  chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+  # --propagation private: on a machine whose mounts are shared, as systemd makes them, a mount
+  # made in the root would otherwise appear in this machine's mount table too. --kill-child: if
+  # this script is killed, so is all that runs in the root.
+  unshare --mount --propagation private --pid --fork --kill-child --ipc --uts -- \
+    /bin/sh -c "$ROOT_SETUP" root-setup "$root" "$@"
 }
 
-# Processes whose root is DIR: what the commands run in it left behind.
-root_processes() {
-  local root pid
-  root=$(realpath "$1")
-  for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && echo "${pid#/proc/}"
-  done
-  return 0
+# The mount points at or under DIR in this machine's mount table, deepest first.
+root_mounts() {
+  local root
+  root=$(realpath -e "$1") || return 1
+  [ -n "$root" ] && [ "$root" != / ] || return 1
+  awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo |
+    sort -r
 }
 
 # remove_root DIR: never fails, for it runs from traps; but it removes nothing while something is
-# still mounted in DIR, and says so: rm through a mounted /dev would empty this machine's.
+# mounted in DIR, and says so: rm through a mounted file system would empty what is mounted.
 remove_root() {
-  local root=$1 pids mount
+  local root=$1 mounts
   [ -d "$root" ] || return 0
-  pids=$(root_processes "$root" | xargs)
-  if [ -n "$pids" ]; then
-    # shellcheck disable=SC2086
-    kill -KILL $pids 2>/dev/null || true
-    for _ in $(seq 50); do
-      [ -z "$(root_processes "$root")" ] && break
-      sleep 0.1
-    done
-  fi
-  for mount in $(root_mounts "$root"); do
-    umount "$mount" 2>/dev/null || umount --lazy "$mount" 2>/dev/null || true
-  done
-  if [ -n "$(root_mounts "$root")" ]; then
-    echo "$SCRIPT_NAME: left $root in place, for it still has mounts: $(root_mounts "$root" | xargs)" >&2
+  if ! mounts=$(root_mounts "$root"); then
+    echo "$SCRIPT_NAME: left $root in place, for its path cannot be resolved" >&2
     return 0
   fi
-  rm -rf --one-file-system "$root" "$root.log"
+  if [ -n "$mounts" ]; then
+    echo "$SCRIPT_NAME: left $root in place, for it still has mounts: $(echo "$mounts" | xargs)" >&2
+    return 0
+  fi
+  rm -rf --one-file-system "$root"
 }

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Proves ./test.sh on a fresh Debian: a minimal root of RELEASE made by debootstrap, with only the
-# files of the commit checked out copied in, runs ./test.sh as root, which must install all it
-# needs itself, build and pass.
+# Proves ./test.sh on a fresh Debian: a minimal root of RELEASE made by mmdebstrap, with only the
+# files of the commit checked out copied in, runs ./test.sh as root in namespaces of its own, which
+# must install all it needs itself, build and pass.
 #   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]     RELEASE: bookworm or trixie
-# The options go to ./test.sh (--plain: the plain pass alone). Runs as root (for debootstrap,
+# The options go to ./test.sh (--plain: the plain pass alone). Runs as root (for namespaces,
 # chroot and mount) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses). The root lives in a scratch directory under /var/tmp, removed at the end,
 # and the time each step took is printed as it ends.
@@ -23,8 +23,8 @@ case $release in
   bookworm | trixie) ;;
   *) fail "unknown release $release: bookworm (Debian 12) or trixie (Debian 13)" ;;
 esac
-[ "$(id -u)" -eq 0 ] || fail "debootstrap, chroot and mount need root: run it as root"
-ensure_packages debootstrap git
+[ "$(id -u)" -eq 0 ] || fail "namespaces, chroot and mount need root: run it as root"
+ensure_packages mmdebstrap git
 
 root=$(mktemp -d "/var/tmp/tovask-$release-root.XXXXXX")
 chmod 755 "$root"
@@ -35,16 +35,15 @@ step_started=$SECONDS
 step() { echo "== $*"; step_started=$SECONDS; }
 took() { echo "== $1 took $((SECONDS - step_started)) s"; }
 
-step "debootstrap --variant=minbase $release $root"
+step "mmdebstrap --variant=minbase $release $root"
 make_root "$release" "$root"
-took debootstrap
+took mmdebstrap
 
 # The files of the commit checked out, as git has them: no build directory, nothing a build left,
 # and none of the working tree's changes, which may be half made.
 mkdir -p "$root/src/tovask"
 git archive HEAD | tar -xf - -C "$root/src/tovask" ||
   fail "could not copy the project's files into $root"
-mount_root "$root"
 
 step "./test.sh $* in the $release root"
 # Each line after the seconds since the step began, which show where the time goes: apt, the
