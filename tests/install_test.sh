@@ -33,6 +33,10 @@ $prefix/share/applications/$app_id.desktop
 $prefix/share/icons/hicolor/16x16/apps/tovask.png
 $prefix/share/icons/hicolor/32x32/apps/tovask.png
 $prefix/share/icons/hicolor/48x48/apps/tovask.png
+$prefix/share/icons/hicolor/64x64/apps/tovask.png
+$prefix/share/icons/hicolor/128x128/apps/tovask.png
+$prefix/share/icons/hicolor/256x256/apps/tovask.png
+$prefix/share/icons/hicolor/scalable/apps/tovask.svg
 $prefix/share/metainfo/$app_id.metainfo.xml
 LIST
 )
@@ -46,7 +50,7 @@ png_size() {
   od -An -tu1 -j16 -N8 "$1" |
     awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
 }
-for size in 16x16 32x32 48x48; do
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   icon=$destdir$prefix/share/icons/hicolor/$size/apps/tovask.png
   [ -f "$icon" ] || continue
   actual=$(png_size "$icon")
