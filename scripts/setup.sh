@@ -53,9 +53,10 @@ GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # from the X server; the AT-SPI bus and pyatspi beside them for the AT-SPI client test, and the
 # Orca screen reader for the games played by ear; a Wayland compositor for the Wayland process test;
 # reuse to check that every file names its licence; Qt's private headers, through which the screen
-# tests tell Qt of screens of new scales.
+# tests tell Qt of screens of new scales; appstreamcli's compose, which takes the icon for a
+# distribution's catalog from the installed tree.
 TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev desktop-file-utils appstream
-  xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca weston
+  appstream-compose xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca weston
   sway grim reuse)
 # What building the Debian package needs (its Build-Depends, and the tools that build and check it).
 PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev lintian)

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build in BUILD_DIR into a scratch DESTDIR under the prefix /usr, lists what was
-# installed, checks it is exactly what a desktop needs, and validates the launcher and the
-# metainfo as a packager's tools would.
+# installed, checks it is exactly what a desktop needs, validates the launcher and the metainfo as
+# a packager's tools would, and composes a distribution's catalog from it.
 #   install_test.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -13,7 +13,8 @@ prefix=/usr
 app_id=org.tovask.tovask
 
 destdir=$(mktemp -d)
-trap 'rm -rf "$destdir"' EXIT
+composed=$(mktemp -d)
+trap 'rm -rf "$destdir" "$composed"' EXIT
 
 failed=0
 fail() {
@@ -114,6 +115,28 @@ appstream_validate() {
 }
 appstream_validate validate "$destdir$prefix/share/metainfo/$app_id.metainfo.xml"
 appstream_validate validate-tree "$destdir$prefix"
+# A distribution's catalog is composed from the installed tree, and a software centre shows the
+# icon that the composer takes from it, at 64 and 128 pixels: any hint of it about the icon (none
+# found of a size it takes, one scaled up) leaves the game without an icon there, or a blurred one.
+# Its other hints are the validator's, which the lines above judge.
+echo "appstreamcli compose:"
+appstreamcli compose --no-net --prefix="$prefix" --origin=tovask --result-root="$composed/result" \
+  --hints-dir="$composed/hints" "$destdir" || fail "appstreamcli compose fails on the installed tree"
+hints=$composed/hints/tovask.hints.yaml
+if [ -f "$hints" ]; then
+  # The report's last part names each hint as "- tag: TAG" under the component.
+  while read -r tag; do
+    echo "compose hint: $tag"
+    [[ $tag == *icon* ]] && fail "appstreamcli compose hints of the icon: $tag"
+  done < <(sed -n 's/^ *- tag: *//p' "$hints")
+else
+  fail "appstreamcli compose wrote no report of hints"
+fi
+for size in 64x64 128x128; do
+  [ -f "$composed/result$prefix/share/swcatalog/icons/tovask/$size/$app_id.png" ] ||
+    fail "appstreamcli compose took no $size icon for the catalog"
+done
+
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$destdir$prefix/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo does not name the game's licence, GPL-3.0-or-later"
