@@ -58,8 +58,9 @@ GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev desktop-file-utils appstream
   appstream-compose xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca weston
   sway grim reuse)
-# What building the Debian package needs (its Build-Depends, and the tools that build and check it).
-PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev lintian)
+# What building the Debian package needs (its Build-Depends, and the tools that build and check it);
+# appstream tells the build which form of the developer's name the release's AppStream reads.
+PACKAGE_PACKAGES=(build-essential debhelper cmake qt6-base-dev appstream lintian)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

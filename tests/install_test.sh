@@ -82,7 +82,9 @@ if [ -f "$hints" ]; then
   # The report's last part names each hint as "- tag: TAG" under the component.
   while read -r tag; do
     echo "compose hint: $tag"
-    if [[ $tag == *icon* ]]; then fail "appstreamcli compose hints of the icon: $tag"; fi
+    if [[ $tag == *icon* ]]; then
+      fail "appstreamcli compose hints of the icon: $tag"
+    fi
   done < <(sed -n 's/^ *- tag: *//p' "$hints")
 else
   fail "appstreamcli compose wrote no report of hints"
@@ -91,6 +93,16 @@ for size in 64x64 128x128; do
   [ -f "$composed/result$prefix/share/swcatalog/icons/tovask/$size/$app_id.png" ] ||
     fail "appstreamcli compose took no $size icon for the catalog"
 done
+# The developer's name reaches the catalog only in the form this AppStream reads: <developer> from
+# 1.0 on, <developer_name> before.
+catalog=$(find "$composed/result" -name 'tovask.xml.gz')
+if [ -z "$catalog" ]; then
+  fail "appstreamcli compose wrote no catalog"
+else
+  echo "the catalog's developer:" "$(zcat "$catalog" | grep -E '<developer|Seed 962dcda1')"
+  zcat "$catalog" | grep -q 'Seed 962dcda1 maintainers' ||
+    fail "the composed catalog names no developer: AppStream $appstream_version did not read it"
+fi
 
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not name the game's licence, GPL-3.0-or-later"

@@ -18,25 +18,18 @@ fail() {
 }
 
 # A software centre shows what the validator finds, so every issue it reports fails, whatever its
-# severity and whether or not this appstreamcli's status says so. Three kinds pass, each by its exact
+# severity and whether or not this appstreamcli's status says so. Two kinds pass, each by its exact
 # tag, and the test says which and why:
 # - the infos that the first word of the summary and of the description has no capital: the
 #   untranslated texts are Japanese, which has no capitals;
-# - on AppStream before 1.0 (Debian 12 has 0.16), the info that <developer> is an unknown tag:
-#   1.0 asks for it in place of <developer_name>, which it deprecates, and 0.16 takes it as a tag
-#   of its future, an info and no more;
 # - the warning of AppStream 1.0 that the metainfo has no home page, when the build was given none:
 #   only a packager knows where the game's home page is, and a made-up one is worse than none.
 appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
 let_pass() {
-  local severity=$1 tag=$2 hint=$3
+  local severity=$1 tag=$2
   case $severity:$tag in
     I:summary-first-word-not-capitalized | I:description-first-word-not-capitalized)
       echo "the untranslated text is Japanese, which has no capital letters"
-      ;;
-    I:unknown-tag)
-      [ "$hint" = developer ] && [ "${appstream_version%%.*}" -lt 1 ] || return 1
-      echo "AppStream $appstream_version predates the <developer> tag that AppStream 1.0 asks for"
       ;;
     [IW]:url-homepage-missing)
       [ -z "$HOMEPAGE_URL" ] || return 1
@@ -61,7 +54,7 @@ appstream_validate() {
     location=${BASH_REMATCH[2]}
     tag=${BASH_REMATCH[3]}
     hint=${BASH_REMATCH[5]}
-    if why=$(let_pass "$severity" "$tag" "$hint"); then
+    if why=$(let_pass "$severity" "$tag"); then
       echo "let pass: $tag${hint:+ $hint} at $location, for $why"
     else
       fail "appstreamcli $1 reports of $2: $line"
@@ -76,7 +69,7 @@ check_addresses() {
   if grep -n 'example\.org' "$metainfo"; then
     fail "the metainfo gives a placeholder address"
   fi
-  if grep -nE '<url[^>]*(/>|>[[:space:]]*</url>)|<image[^>]*(/>|>[[:space:]]*</image>)' "$metainfo"; then
+  if grep -nE '<(url|image)[^>]*(/>|>[[:space:]]*</(url|image)>)' "$metainfo"; then
     fail "the metainfo has an empty address"
   fi
   if [ -n "$HOMEPAGE_URL" ]; then

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The metainfo gives the addresses a packager configures and no other. Configures the source in
-# scratch build directories, with and without addresses, and reads the metainfo each writes.
+# The metainfo gives the addresses a packager configures and no other, and names the developer in
+# the form this release's AppStream reads. Configures the source in scratch build directories, with
+# and without addresses and with each form of the developer chosen, and reads the metainfo each
+# writes.
 #   metainfo_test.sh CMAKE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/metainfo_checks.sh
@@ -12,6 +14,7 @@ set -euo pipefail
 cmake=$1
 source=$2
 app_id=org.tovask.tovask
+developer='Seed 962dcda1 maintainers'
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,18 +29,42 @@ configure() {
     { cat "$dir.log" >&2; fail "cmake cannot configure $*"; }
 }
 
-# Each configuration: its addresses.
-for configuration in "https://tovask.test/ https://tovask.test/screenshot.png" "- -" \
-  "https://tovask.test/ -" "- https://tovask.test/screenshot.png"; do
-  read -r HOMEPAGE_URL SCREENSHOT_URL <<<"$configuration"
+# The form the metainfo takes when none is chosen is the one this AppStream reads.
+if [ "${appstream_version%%.*}" -ge 1 ]; then
+  readable=developer
+else
+  readable=developer_name
+fi
+echo "AppStream $appstream_version reads <$readable>"
+
+# Each configuration: its addresses, then its choice of the developer's form (none: detected).
+home=https://tovask.test/
+shot=https://tovask.test/screenshot.png
+for configuration in "$home $shot -" "- - -" "$home - developer_name" "- $shot developer"; do
+  read -r HOMEPAGE_URL SCREENSHOT_URL form <<<"$configuration"
   [ "$HOMEPAGE_URL" = - ] && HOMEPAGE_URL=
   [ "$SCREENSHOT_URL" = - ] && SCREENSHOT_URL=
-  echo "== home page '$HOMEPAGE_URL', screenshot '$SCREENSHOT_URL'"
-  configure "build${HOMEPAGE_URL:+-homepage}${SCREENSHOT_URL:+-screenshot}" \
-    -DTOVASK_HOMEPAGE_URL="$HOMEPAGE_URL" -DTOVASK_SCREENSHOT_URL="$SCREENSHOT_URL"
+  [ "$form" = - ] && form=
+  echo "== home page '$HOMEPAGE_URL', screenshot '$SCREENSHOT_URL'," \
+    "developer form '${form:-detected}'"
+  configure "${form:-detected}${HOMEPAGE_URL:+-homepage}${SCREENSHOT_URL:+-screenshot}" \
+    -DTOVASK_HOMEPAGE_URL="$HOMEPAGE_URL" -DTOVASK_SCREENSHOT_URL="$SCREENSHOT_URL" \
+    -DTOVASK_APPSTREAM_DEVELOPER="$form"
   [ -f "$metainfo" ] || { fail "no metainfo written"; continue; }
   check_addresses "$metainfo"
-  appstream_validate validate "$metainfo"
+  expected=${form:-$readable}
+  if [ "$expected" = developer ]; then
+    tr -d '\n' <"$metainfo" |
+      grep -qE "<developer id=\"org\.tovask\"> *<name>$developer</name> *</developer>" ||
+      fail "the metainfo does not name the developer in <developer id=\"org.tovask\"><name>"
+  else
+    grep -qF "<developer_name>$developer</developer_name>" "$metainfo" ||
+      fail "the metainfo does not name the developer in <developer_name>"
+  fi
+  [ "$(grep -c '<developer' "$metainfo")" = 1 ] ||
+    fail "the metainfo names the developer more than once"
+  # The form this AppStream reads passes its validator; the other is there for another release.
+  if [ "$expected" = "$readable" ]; then appstream_validate validate "$metainfo"; fi
 done
 
 exit "$failed"
