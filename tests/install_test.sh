@@ -3,23 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build in BUILD_DIR into a scratch DESTDIR under the prefix /usr, lists what was
-# installed, checks it is exactly what a desktop needs, and validates the launcher and the
-# metainfo as a packager's tools would.
+# installed, checks it is exactly what a desktop needs, validates the launcher and the metainfo as
+# a packager's tools would, and composes a distribution's catalog from it.
 #   install_test.sh CMAKE BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/metainfo_checks.sh
+. "$(dirname "$0")/metainfo_checks.sh"
+
 cmake=$1
 build=$2
 prefix=/usr
 app_id=org.tovask.tovask
 
 destdir=$(mktemp -d)
-trap 'rm -rf "$destdir"' EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+composed=$(mktemp -d)
+trap 'rm -rf "$destdir" "$composed"' EXIT
 
 DESTDIR=$destdir "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
@@ -33,6 +31,10 @@ $prefix/share/applications/$app_id.desktop
 $prefix/share/icons/hicolor/16x16/apps/tovask.png
 $prefix/share/icons/hicolor/32x32/apps/tovask.png
 $prefix/share/icons/hicolor/48x48/apps/tovask.png
+$prefix/share/icons/hicolor/64x64/apps/tovask.png
+$prefix/share/icons/hicolor/128x128/apps/tovask.png
+$prefix/share/icons/hicolor/256x256/apps/tovask.png
+$prefix/share/icons/hicolor/scalable/apps/tovask.svg
 $prefix/share/metainfo/$app_id.metainfo.xml
 LIST
 )
@@ -46,7 +48,7 @@ png_size() {
   od -An -tu1 -j16 -N8 "$1" |
     awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
 }
-for size in 16x16 32x32 48x48; do
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   icon=$destdir$prefix/share/icons/hicolor/$size/apps/tovask.png
   [ -f "$icon" ] || continue
   actual=$(png_size "$icon")
@@ -59,59 +61,50 @@ grep -qx 'Exec=tovask' "$desktop" || fail "the launcher starts another program"
 echo "desktop-file-validate:"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
 
-# A software centre shows what the validator finds, so every issue it reports fails, whatever its
-# severity and whether or not this appstreamcli's status says so. Two kinds pass, each by its exact
-# tag, and the test says which and why:
-# - the infos that the first word of the summary and of the description has no capital: the
-#   untranslated texts are Japanese, which has no capitals;
-# - on AppStream before 1.0 (Debian 12 has 0.16), the info that <developer> is an unknown tag:
-#   1.0 asks for it in place of <developer_name>, which it deprecates, and 0.16 takes it as a tag
-#   of its future, an info and no more.
-appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
-appstream_major=${appstream_version%%.*}
-let_pass() {
-  local tag=$1 hint=$2
-  case $tag in
-    summary-first-word-not-capitalized | description-first-word-not-capitalized)
-      echo "the untranslated text is Japanese, which has no capital letters"
-      ;;
-    unknown-tag)
-      if [ "$hint" = developer ] && [ "${appstream_major:-0}" -lt 1 ]; then
-        echo "AppStream $appstream_version predates the <developer> tag that AppStream 1.0 asks for"
-      else
-        return 1
-      fi
-      ;;
-    *) return 1 ;;
-  esac
-}
-appstream_validate() {
-  local report line severity location tag hint why
-  echo "appstreamcli $1 (AppStream $appstream_version):"
-  report=$(appstreamcli "$1" --no-net --pedantic "$2") || fail "appstreamcli $1 rejects $2"
-  echo "$report"
-  # An issue reads "S: LOCATION: TAG[ HINT]", S being E, W, I or P.
-  while read -r line; do
-    if ! [[ $line =~ ^([EWIP]):\ ([^\ ]+):\ ([^\ ]+)(\ (.*))?$ ]]; then
-      # A report in a form this does not read could hide an issue.
-      [[ $line =~ ^[EWIP]: ]] && fail "cannot read the validator's line: $line"
-      continue
-    fi
-    severity=${BASH_REMATCH[1]}
-    location=${BASH_REMATCH[2]}
-    tag=${BASH_REMATCH[3]}
-    hint=${BASH_REMATCH[5]}
-    if [ "$severity" = I ] && why=$(let_pass "$tag" "$hint"); then
-      echo "let pass: $tag${hint:+ $hint} at $location, for $why"
-    else
-      fail "appstreamcli $1 reports of $2: $line"
-    fi
-  done <<<"$report"
-}
-appstream_validate validate "$destdir$prefix/share/metainfo/$app_id.metainfo.xml"
+metainfo=$destdir$prefix/share/metainfo/$app_id.metainfo.xml
+HOMEPAGE_URL=$(sed -n 's/^TOVASK_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
+SCREENSHOT_URL=$(sed -n 's/^TOVASK_SCREENSHOT_URL:STRING=//p' "$build/CMakeCache.txt")
+appstream_validate validate "$metainfo"
 appstream_validate validate-tree "$destdir$prefix"
-grep -q '<project_license>GPL-3.0-or-later</project_license>' \
-  "$destdir$prefix/share/metainfo/$app_id.metainfo.xml" ||
+check_addresses "$metainfo"
+if grep -rl 'example\.org' "$destdir"; then
+  fail "a placeholder address is installed"
+fi
+# A distribution's catalog is composed from the installed tree, and a software centre shows the
+# icon that the composer takes from it, at 64 and 128 pixels: any hint of it about the icon (none
+# found of a size it takes, one scaled up) leaves the game without an icon there, or a blurred one.
+# Its other hints are the validator's, which the lines above judge.
+echo "appstreamcli compose:"
+appstreamcli compose --no-net --prefix="$prefix" --origin=tovask --result-root="$composed/result" \
+  --hints-dir="$composed/hints" "$destdir" || fail "appstreamcli compose fails on the installed tree"
+hints=$composed/hints/tovask.hints.yaml
+if [ -f "$hints" ]; then
+  # The report's last part names each hint as "- tag: TAG" under the component.
+  while read -r tag; do
+    echo "compose hint: $tag"
+    if [[ $tag == *icon* ]]; then
+      fail "appstreamcli compose hints of the icon: $tag"
+    fi
+  done < <(sed -n 's/^ *- tag: *//p' "$hints")
+else
+  fail "appstreamcli compose wrote no report of hints"
+fi
+for size in 64x64 128x128; do
+  [ -f "$composed/result$prefix/share/swcatalog/icons/tovask/$size/$app_id.png" ] ||
+    fail "appstreamcli compose took no $size icon for the catalog"
+done
+# The developer's name reaches the catalog only in the form this AppStream reads: <developer> from
+# 1.0 on, <developer_name> before.
+catalog=$(find "$composed/result" -name 'tovask.xml.gz')
+if [ -z "$catalog" ]; then
+  fail "appstreamcli compose wrote no catalog"
+else
+  echo "the catalog's developer:" "$(zcat "$catalog" | grep -E '<developer|Seed 962dcda1')"
+  zcat "$catalog" | grep -q 'Seed 962dcda1 maintainers' ||
+    fail "the composed catalog names no developer: AppStream $appstream_version did not read it"
+fi
+
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not name the game's licence, GPL-3.0-or-later"
 
 exit "$failed"

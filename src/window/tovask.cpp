@@ -69,7 +69,11 @@ void tovask::applyWindowDesign() {
   const window::WindowDesign& design = window::kWindow;
   setObjectName(QStringLiteral("tovask"));
   setWindowTitle(window::toQString(design.caption));
-  setWindowIcon(QIcon(QStringLiteral(":/tovask.ico")));
+  // The design's .ico holds only 16 and 32 pixels: a desktop that shows the window's icon larger,
+  // in a task switcher or a dock, gets the same drawing made at its size, not the 32 scaled up.
+  QIcon icon(QStringLiteral(":/tovask.ico"));
+  for (const int size : {64, 128, 256}) icon.addFile(QStringLiteral(":/tovask-%1.png").arg(size));
+  setWindowIcon(icon);
   QPalette background = palette();
   background.setColor(QPalette::Window, window::toColor(design.background));
   setPalette(background);

@@ -167,12 +167,15 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
 }
 
 // The window's icon is a group of three images, 32 x 32 in 2 colours, 32 x 32 in 16 colours and
-// 16 x 16 in 16 colours, and the window offers both sizes to the desktop.
+// 16 x 16 in 16 colours; the window offers both sizes to the desktop, and 64, 128 and 256 beside.
 TEST(WindowDesign, WindowIconHoldsTheThreeImages) {
   tovask window;
   const QList<QSize> sizes = window.windowIcon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  const QSize offered[] = {{16, 16}, {32, 32}, {64, 64}, {128, 128}, {256, 256}};
+  for (const QSize& size : offered) {
+    EXPECT_TRUE(sizes.contains(size))
+        << size.width() << " x " << size.height() << " is not offered";
+  }
 
   QImageReader reader(QStringLiteral(":/tovask.ico"));
   ASSERT_EQ(reader.imageCount(), 3);
