@@ -102,9 +102,10 @@ step "the launcher"
 grep -E '^(Exec|Icon|Categories)=' "$root$launcher"
 check "the launcher is in Categories with Game" grep -qE '^Categories=(.*;)?Game;' "$root$launcher"
 check "desktop-file-validate accepts the launcher" desktop-file-validate "$root$launcher"
-for size in 16 32 48; do
+for size in 16 32 48 64 128 256; do
   check "the ${size}px icon is installed" test -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovask.png"
 done
+check "the scalable icon is installed" test -f "$root/usr/share/icons/hicolor/scalable/apps/tovask.svg"
 
 step "the game runs"
 # Offscreen, for there is no display here. It must start, stay up and end with status 0 on

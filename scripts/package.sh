@@ -113,7 +113,7 @@ echo "== sbuild, lintian and autopkgtest in $release"
 started=$SECONDS
 status=0
 (cd "$out" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare --chroot="$tarball" \
-  --dist="$release" --no-apt-update --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
+  --dist="$release" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
   --run-lintian --lintian-opts="${lintian_options[*]}" \
   --run-autopkgtest --autopkgtest-root-arg= \
   --autopkgtest-opts="-- unshare --release $release --tarball $tarball" \
