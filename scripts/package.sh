@@ -103,9 +103,13 @@ echo "== took $((SECONDS - started)) s"
 # (2.122.0) notes 4.6.2 as out of date, an info. The package states the newest that both accept.
 lintian_options=(--pedantic --info --display-info --fail-on=error,warning,info,pedantic
   --suppress-tags out-of-date-standards-version)
-cat >"$work/sbuild.conf" <<EOF
-\$lintian_require_success = 1;
-\$autopkgtest_require_success = 1;
+# The addresses for the metainfo reach the build only as given here: sbuild clears the rest of
+# the environment.
+cat >"$work/sbuild.conf" <<'EOF'
+$lintian_require_success = 1;
+$autopkgtest_require_success = 1;
+$build_environment = { map { $_ => $ENV{$_} } grep { ($ENV{$_} // '') ne '' }
+  qw(TOVASK_HOMEPAGE_URL TOVASK_SCREENSHOT_URL) };
 1;
 EOF
 

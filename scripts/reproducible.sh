@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Proves that the package comes out the same, byte for byte, whoever builds it: reprotest builds
+# the source package twice in a clean root of RELEASE, the second time varying all that Debian's
+# reproducibility checks vary (the build path, the time, the time zone, the locale, the umask,
+# the user and group, the order of files in a directory, the host and domain name, the kernel
+# version, the number of CPUs, the environment, HOME and PATH), and compares the .deb files. Where
+# they differ, diffoscope says where, and its report is kept.
+#   scripts/reproducible.sh [RELEASE] [DSC]
+# RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DSC is the
+# source package, by default the one scripts/package.sh left in build/deb/RELEASE/. Runs as root
+# (for namespaces and chroot), downloads from MIRROR (by default the mirror this machine's apt
+# uses), and is not part of ./test.sh. The builds have no network.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SCRIPT_NAME=reproducible.sh
+. scripts/setup.sh
+. scripts/debian-root.sh
+
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ $# -ge 1 ] && release=$1
+case $release in
+  bookworm | trixie) ;;
+  *) fail "unknown release '$release': bookworm (Debian 12) or trixie (Debian 13)" ;;
+esac
+[ "$(id -u)" -eq 0 ] || fail "namespaces and chroot need root: run it as root"
+ensure_packages mmdebstrap dpkg-dev
+if [ $# -ge 2 ]; then
+  dsc=$2
+else
+  dsc=build/deb/$release/tovask_$(dpkg-parsechangelog -S Version).dsc
+fi
+[ -f "$dsc" ] || fail "no source package at $dsc: build it first with scripts/package.sh $release"
+
+root=$(mktemp -d "/var/tmp/tovask-reprotest-$release.XXXXXXXX")
+chmod 755 "$root"
+trap 'remove_root "$root"' EXIT
+out=build/deb/$release/reprotest
+rm -rf "$out"
+
+echo "== mmdebstrap --variant=buildd $release, with reprotest and what its variations use"
+started=$SECONDS
+# disorderfs shuffles the order of files in a directory, faketime moves the clock, locales-all
+# holds the locale the second build runs in, sudo changes the user, and diffoscope-minimal says
+# where two builds differ.
+make_root "$release" "$root" --variant=buildd \
+  --include=reprotest,disorderfs,faketime,locales-all,tzdata,sudo,diffoscope-minimal
+echo "== took $((SECONDS - started)) s"
+
+mkdir -p "$root/build/source"
+# The .dsc and the files it lists.
+cp "$dsc" "$root/build/source/"
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc" | while read -r file; do
+  cp "$(dirname "$dsc")/$file" "$root/build/source/"
+done
+source_name=$(basename "$dsc")
+
+echo "== apt-get build-dep ./$source_name"
+in_root "$root" /bin/sh -c "cd /build/source && apt-get update -qq && apt-get build-dep -y -qq ./$source_name" \
+  >"$root/build/build-dep.log" 2>&1 || {
+  tail -n 20 "$root/build/build-dep.log" >&2
+  fail "apt-get could not install the build dependencies"
+}
+# The second build's user, who owns nothing here.
+in_root "$root" useradd --create-home --user-group builder
+
+echo "== reprotest, two builds with no network"
+started=$SECONDS
+status=0
+# --store-dir keeps both builds' .deb files and, where they differ, diffoscope's report.
+in_root "$root" /bin/sh -c "cd /build/source && exec unshare --net -- reprotest \
+  --vary=+all,user_group.available+=builder:builder \
+  --store-dir=/build/reprotest $source_name -- null" >"$root/build/reprotest.log" 2>&1 || status=$?
+echo "== took $((SECONDS - started)) s"
+mkdir -p "$out"
+cp -r "$root/build/reprotest/." "$out/" 2>/dev/null || true
+cp "$root/build/reprotest.log" "$out/"
+grep -E '^(Reproduced|Build|=======|[0-9a-f]{64}  )|reproduc' "$out/reprotest.log" | tail -n 20 || true
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$out/reprotest.log" >&2
+  fail "the two builds differ, or reprotest failed (status $status): see $out/ (diffoscope's report is there when they differ)"
+fi
+echo "$SCRIPT_NAME: the two builds of $(basename "$dsc") on $release give the same .deb files"
