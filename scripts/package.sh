@@ -79,6 +79,9 @@ if [ -z "$version" ] || [ "$version" != "$project_version" ]; then
   fail "debian/changelog says '$version' but CMakeLists.txt says '$project_version': add a changelog entry (dch -v $project_version)"
 fi
 
+# The suite the changelog names goes into the .changes; the release built on is in the .buildinfo.
+distribution=$(git show "$rev:debian/changelog" | sed -n '1s/^[^;]*) \([^;]*\);.*/\1/p')
+
 out=build/deb/$release
 rm -rf "$out"
 mkdir -p "$out"
@@ -101,8 +104,17 @@ echo "== took $((SECONDS - started)) s"
 # Any lintian tag fails, info and pedantic ones too, but one: the Standards-Version. Debian 12's
 # lintian (2.116.3) knows no policy newer than 4.6.2 and warns of a newer one, while Debian 13's
 # (2.122.0) notes 4.6.2 as out of date, an info. The package states the newest that both accept.
+suppressed=out-of-date-standards-version
+# A package built without a home page (TOVASK_HOMEPAGE_URL) has none in its metainfo, for none is
+# made up, and AppStream 1.0 (Debian 13) warns of that, which lintian's appstream check reports as
+# appstream-metadata-validation-failed. The same validation runs in autopkgtest's desktop-metadata
+# test, which lets that one warning pass, and no other.
+if [ -z "${TOVASK_HOMEPAGE_URL:-}" ]; then
+  suppressed+=,appstream-metadata-validation-failed
+  echo "$SCRIPT_NAME: no home page given (TOVASK_HOMEPAGE_URL): the metainfo has none" >&2
+fi
 lintian_options=(--pedantic --info --display-info --fail-on=error,warning,info,pedantic
-  --suppress-tags out-of-date-standards-version)
+  --suppress-tags "$suppressed")
 # The addresses for the metainfo reach the build only as given here: sbuild clears the rest of
 # the environment.
 cat >"$work/sbuild.conf" <<'EOF'
@@ -117,7 +129,7 @@ echo "== sbuild, lintian and autopkgtest in $release"
 started=$SECONDS
 status=0
 (cd "$out" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare --chroot="$tarball" \
-  --dist="$release" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
+  --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
   --run-lintian --lintian-opts="${lintian_options[*]}" \
   --run-autopkgtest --autopkgtest-root-arg= \
   --autopkgtest-opts="-- unshare --release $release --tarball $tarball" \
