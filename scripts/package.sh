@@ -18,7 +18,8 @@
 # - lintian of that release, in the same root, checks the source and binary packages with
 #   --pedantic, and any tag fails the build but the one named below;
 # - autopkgtest of this machine runs debian/tests against the packages installed in a fresh copy
-#   of the same root, in namespaces of its own.
+#   of the same root, in namespaces of its own, after updating apt's lists (--apt-upgrade), which
+#   mmdebstrap leaves empty.
 # Leaves the packages, the .changes and sbuild's log in build/deb/RELEASE/. Runs as any user with
 # subordinate ids (root gets a range of them if it has none), downloads from MIRROR (by default the
 # mirror this machine's apt uses), and is not part of ./test.sh.
@@ -98,7 +99,8 @@ dsc=$out/tovask_$version.dsc
 echo "== mmdebstrap --variant=buildd $release"
 started=$SECONDS
 tarball=$work/$release-buildd.tar
-run_mmdebstrap "$release" "$tarball" --variant=buildd
+# The root is thrown away after the run, so dpkg need not wait for each file to reach the disk.
+run_mmdebstrap "$release" "$tarball" --variant=buildd --dpkgopt=force-unsafe-io
 echo "== took $((SECONDS - started)) s"
 
 # Any lintian tag fails, info and pedantic ones too, but one: the Standards-Version. Debian 12's
@@ -132,7 +134,7 @@ status=0
   --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
   --run-lintian --lintian-opts="${lintian_options[*]}" \
   --run-autopkgtest --autopkgtest-root-arg= \
-  --autopkgtest-opts="-- unshare --release $release --tarball $tarball" \
+  --autopkgtest-opts="--apt-upgrade -- unshare --release $release --tarball $tarball" \
   --nolog "$dsc") >"$out/sbuild.log" 2>&1 || status=$?
 echo "== took $((SECONDS - started)) s"
 # sbuild's own summary, lintian's tags and autopkgtest's results.
