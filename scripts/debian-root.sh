@@ -73,6 +73,9 @@ ROOT_SETUP='
 set -e
 root=$1
 shift
+# The root a mount point of its own: inside it, "/" is then one too, which is what unshare needs to
+# make a mount namespace in the root, as the tests do in a root of their own.
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs -o ro sys "$root/sys"
 mount -t tmpfs -o mode=755,nosuid dev "$root/dev"

@@ -58,13 +58,10 @@ root=$work/shared/root
 small_root "$root"
 
 mounts_under() { awk -v root="$1" '$5 == root || index($5, root "/") == 1' /proc/self/mountinfo; }
-processes_in() {
-  local pid
-  for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$1" ] && echo "${pid#/proc/}"
-  done
-  return 0
-}
+# The processes of the sleep left behind in the root, found by its unusual length, as this
+# machine sees them: a root inside another root reads /proc/PID/root otherwise.
+leftover=600.$$
+processes_left() { { pgrep -f "^sleep $leftover\$" || true; } | xargs; }
 wait_for() {
   for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.05; done
   return 1
@@ -72,21 +69,21 @@ wait_for() {
 
 echo "== while a command runs in the root"
 # It leaves a process behind that would run for ten minutes, then waits to be told to end.
-in_root "$root" /bin/bash -c 'setsid sleep 600 </dev/null >/dev/null 2>&1 &
+in_root "$root" /bin/bash -c 'setsid sleep "$0" </dev/null >/dev/null 2>&1 &
   touch /tmp/running
-  while [ ! -e /tmp/end ]; do sleep 0.05; done' &
+  while [ ! -e /tmp/end ]; do sleep 0.05; done' "$leftover" &
 session=$!
 check "the command starts in the root" wait_for "$root/tmp/running"
 during=$(mounts_under "$root")
 [ -z "$during" ] || printf 'mounts of the root in this machine'"'"'s table:\n%s\n' "$during"
 check "none of the root's mounts is in this machine's table" test -z "$during"
-check "its programs run in the root" test -n "$(processes_in "$root")"
+check "what it started runs" test -n "$(processes_left)"
 touch "$root/tmp/end"
 wait "$session"
 
 echo "== once it has ended"
 after=$(mounts_under "$root")
-left=$(processes_in "$root" | xargs)
+left=$(processes_left)
 check "no mount of the root is left" test -z "$after"
 [ -z "$left" ] || { ps -o pid,args -p "$left" || true; }
 check "no process is left in the root" test -z "$left"
