@@ -7,8 +7,7 @@
 # its launcher under Games, runs it, and removes and purges it without leaving a file behind.
 #   scripts/check-package.sh [RELEASE [DEB]]
 # RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DEB
-# defaults to the package that scripts/package.sh leaves in build/deb/, which is this machine's
-# build, so another release needs DEB: the package built on that release. Runs as root (for
+# defaults to the package that scripts/package.sh RELEASE leaves in build/deb/RELEASE/. Runs as root (for
 # namespaces and chroot) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
 # the end.
@@ -33,11 +32,9 @@ esac
 if [ $# -ge 2 ]; then
   deb=$2
 else
-  [ "$release" = "$own_release" ] ||
-    fail "build/deb holds the package built on this machine's $own_release: give the one built on $release"
-  deb=build/deb/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+  deb=build/deb/$release/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 fi
-[ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh"
+[ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh $release"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
 
 root=$(mktemp -d /var/tmp/tovask-fresh-root.XXXXXX)

@@ -32,8 +32,8 @@ private_log_dir() {
 }
 
 # run_mmdebstrap RELEASE TARGET [MMDEBSTRAP_OPTION...]: a Debian system of RELEASE, from MIRROR,
-# in TARGET, an empty folder or a tarball's name. On failure, prints mmdebstrap's own last lines as
-# they stand and keeps its whole log, outside the root.
+# in TARGET, an empty folder or a tarball's name. On failure, prints mmdebstrap's own error and
+# warning lines and its last lines as they stand, and keeps its whole log, outside the root.
 run_mmdebstrap() {
   local release=$1 target=$2
   shift 2
@@ -44,7 +44,9 @@ run_mmdebstrap() {
   logs=$(private_log_dir "mmdebstrap-$release")
   if ! mmdebstrap --mode=unshare "$@" "$release" "$target" "$mirror" >"$logs/mmdebstrap.log" 2>&1; then
     {
-      echo "$SCRIPT_NAME: mmdebstrap of $release from $mirror failed; its last lines:"
+      echo "$SCRIPT_NAME: mmdebstrap of $release from $mirror failed; its errors and warnings:"
+      grep -E '^(E|W): ' "$logs/mmdebstrap.log" || true
+      echo "$SCRIPT_NAME: its last lines:"
       tail -n 12 "$logs/mmdebstrap.log"
     } >&2
     fail "mmdebstrap's whole log is kept in $logs/mmdebstrap.log"

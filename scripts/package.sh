@@ -49,11 +49,14 @@ esac
 ensure_packages "${PACKAGE_PACKAGES[@]}"
 
 # sbuild and autopkgtest map the root's users onto the caller's subordinate ids.
-has_subordinate_ids() { grep -q "^$(id -un):" /etc/subuid && grep -q "^$(id -un):" /etc/subgid; }
+has_subordinate_ids() {
+  grep -qs "^$(id -un):" /etc/subuid && grep -qs "^$(id -un):" /etc/subgid
+}
 if ! has_subordinate_ids; then
   [ "$(id -u)" -eq 0 ] ||
     fail "$(id -un) has no subordinate ids for sbuild's user namespace: ask root for a range (usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $(id -un))"
   # The first free range above every range given already.
+  touch /etc/subuid /etc/subgid
   first=$(cat /etc/subuid /etc/subgid | awk -F: 'BEGIN { end = 100000 } $2 + $3 > end { end = $2 + $3 } END { print end }')
   echo "$SCRIPT_NAME: root has no subordinate ids; giving it $first-$((first + 65535))" >&2
   usermod --add-subuids "$first-$((first + 65535))" --add-subgids "$first-$((first + 65535))" root ||
@@ -115,8 +118,8 @@ if [ -z "${TOVASK_HOMEPAGE_URL:-}" ]; then
   suppressed+=,appstream-metadata-validation-failed
   echo "$SCRIPT_NAME: no home page given (TOVASK_HOMEPAGE_URL): the metainfo has none" >&2
 fi
-lintian_options=(--pedantic --info --display-info --fail-on=error,warning,info,pedantic
-  --suppress-tags "$suppressed")
+lintian_options=(--pedantic --display-info --display-experimental
+  --fail-on=error,warning,info,pedantic,experimental --suppress-tags="$suppressed")
 # The addresses for the metainfo reach the build only as given here: sbuild clears the rest of
 # the environment.
 cat >"$work/sbuild.conf" <<'EOF'
@@ -127,14 +130,16 @@ $build_environment = { map { $_ => $ENV{$_} } grep { ($ENV{$_} // '') ne '' }
 1;
 EOF
 
+autopkgtest_options=(--apt-upgrade -- unshare --release "$release" --tarball "$tarball")
+
 echo "== sbuild, lintian and autopkgtest in $release"
 started=$SECONDS
 status=0
 (cd "$out" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare --chroot="$tarball" \
   --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
-  --run-lintian --lintian-opts="${lintian_options[*]}" \
+  --run-lintian "${lintian_options[@]/#/--lintian-opt=}" \
   --run-autopkgtest --autopkgtest-root-arg= \
-  --autopkgtest-opts="--apt-upgrade -- unshare --release $release --tarball $tarball" \
+  "${autopkgtest_options[@]/#/--autopkgtest-opt=}" \
   --nolog "$dsc") >"$out/sbuild.log" 2>&1 || status=$?
 echo "== took $((SECONDS - started)) s"
 # sbuild's own summary, lintian's tags and autopkgtest's results.

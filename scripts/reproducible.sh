@@ -39,6 +39,7 @@ chmod 755 "$root"
 trap 'remove_root "$root"' EXIT
 out=build/deb/$release/reprotest
 rm -rf "$out"
+mkdir -p "$out"
 
 echo "== mmdebstrap --variant=buildd $release, with reprotest and what its variations use"
 started=$SECONDS
@@ -59,9 +60,9 @@ source_name=$(basename "$dsc")
 
 echo "== apt-get build-dep ./$source_name"
 in_root "$root" /bin/sh -c "cd /build/source && apt-get update -qq && apt-get build-dep -y -qq ./$source_name" \
-  >"$root/build/build-dep.log" 2>&1 || {
-  tail -n 20 "$root/build/build-dep.log" >&2
-  fail "apt-get could not install the build dependencies"
+  >"$out/build-dep.log" 2>&1 || {
+  tail -n 20 "$out/build-dep.log" >&2
+  fail "apt-get could not install the build dependencies: see $out/build-dep.log"
 }
 # The second build's user, who owns nothing here.
 in_root "$root" useradd --create-home --user-group builder
@@ -69,14 +70,13 @@ in_root "$root" useradd --create-home --user-group builder
 echo "== reprotest, two builds with no network"
 started=$SECONDS
 status=0
-# --store-dir keeps both builds' .deb files and, where they differ, diffoscope's report.
+# --store-dir keeps both builds' .deb files and, where they differ, diffoscope's report. The user
+# changes through sudo, and so must the host name, for reprotest takes no other way with both.
 in_root "$root" /bin/sh -c "cd /build/source && exec unshare --net -- reprotest \
-  --vary=+all,user_group.available+=builder:builder \
-  --store-dir=/build/reprotest $source_name -- null" >"$root/build/reprotest.log" 2>&1 || status=$?
+  --vary=+all,domain_host.use_sudo=1,user_group.available+=builder:builder \
+  --store-dir=/build/reprotest $source_name -- null" >"$out/reprotest.log" 2>&1 || status=$?
 echo "== took $((SECONDS - started)) s"
-mkdir -p "$out"
 cp -r "$root/build/reprotest/." "$out/" 2>/dev/null || true
-cp "$root/build/reprotest.log" "$out/"
 grep -E '^(Reproduced|Build|=======|[0-9a-f]{64}  )|reproduc' "$out/reprotest.log" | tail -n 20 || true
 if [ "$status" -ne 0 ]; then
   tail -n 40 "$out/reprotest.log" >&2

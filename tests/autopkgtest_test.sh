@@ -10,7 +10,7 @@ source_dir=$1
 game=$2
 failed=0
 
-# name|program|the line the test must end with|its status
+# name|program|a line the test must say|its status
 cases=("the game|$game|SIGTERM ends the game with status 0|0"
   "a program that ends with no window|/bin/true|FAIL: the game ended before its window appeared|1")
 for row in "${cases[@]}"; do

@@ -20,6 +20,12 @@ if [ "$(id -u)" -ne 0 ] || ! unshare --mount --pid --fork true 2>/dev/null; then
   exit 77
 fi
 
+# The test's own mounts live in a mount namespace of its own, so that even a test killed on its
+# timeout leaves none on this machine; the roots' namespaces are made inside it, as on the machine.
+if [ -z "${DEBIAN_ROOT_TEST_NAMESPACE:-}" ]; then
+  exec env DEBIAN_ROOT_TEST_NAMESPACE=1 unshare --mount --propagation private --kill-child -- "$0" "$@"
+fi
+
 work=$(mktemp -d)
 cleanup() {
   # What a failing case may have left: unmounted deepest first, so that rm cannot reach through.
@@ -71,7 +77,7 @@ echo "== while a command runs in the root"
 # It leaves a process behind that would run for ten minutes, then waits to be told to end.
 in_root "$root" /bin/bash -c 'setsid sleep "$0" </dev/null >/dev/null 2>&1 &
   touch /tmp/running
-  while [ ! -e /tmp/end ]; do sleep 0.05; done' "$leftover" &
+  for ((i = 0; i < 1200; i++)); do [ -e /tmp/end ] && break; sleep 0.05; done' "$leftover" &
 session=$!
 check "the command starts in the root" wait_for "$root/tmp/running"
 during=$(mounts_under "$root")
