@@ -114,7 +114,8 @@ suppressed=out-of-date-standards-version
 # made up, and AppStream 1.0 (Debian 13) warns of that, which lintian's appstream check reports as
 # appstream-metadata-validation-failed. The same validation runs in autopkgtest's desktop-metadata
 # test, which lets that one warning pass, and no other.
-if [ -z "${TOVASK_HOMEPAGE_URL:-}" ]; then
+# Debian 12's lintian (2.116.3) has no such check, nor the tag.
+if [ -z "${TOVASK_HOMEPAGE_URL:-}" ] && [ "$release" = trixie ]; then
   suppressed+=,appstream-metadata-validation-failed
   echo "$SCRIPT_NAME: no home page given (TOVASK_HOMEPAGE_URL): the metainfo has none" >&2
 fi
