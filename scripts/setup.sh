@@ -54,11 +54,12 @@ GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # Orca screen reader for the games played by ear; a Wayland compositor for the Wayland process test;
 # reuse to check that every file names its licence; Qt's private headers, through which the screen
 # tests tell Qt of screens of new scales; appstreamcli's compose, which takes the icon for a
-# distribution's catalog from the installed tree; xdotool to press a key in the package's test of
+# distribution's catalog from the installed tree, with the SVG loader (librsvg2-common) through
+# which it reads the scalable icon, as a distribution's catalog builder has it; xdotool to press a key in the package's test of
 # the game's window; mmdebstrap for the test of the scratch Debian roots.
 TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev desktop-file-utils appstream
   appstream-compose xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  orca weston sway grim reuse xdotool mmdebstrap)
+  orca weston sway grim reuse xdotool mmdebstrap librsvg2-common)
 # What building and checking the Debian package needs on this machine: the package itself is built
 # in a clean root with only its Build-Depends, and lintian of the release runs there too. uidmap
 # maps the root's users onto subordinate ids.

@@ -39,9 +39,11 @@ let_pass() {
   esac
 }
 appstream_validate() {
-  local report line severity location tag hint why
+  local report line severity location tag hint why status=0 issues=0
   echo "appstreamcli $1 (AppStream $appstream_version):"
-  report=$(appstreamcli "$1" --no-net --pedantic "$2") || fail "appstreamcli $1 rejects $2"
+  # appstreamcli fails on a warning, even one let pass below: its status alone decides nothing,
+  # but a failure with no issue to read is one.
+  report=$(appstreamcli "$1" --no-net --pedantic "$2") || status=$?
   echo "$report"
   # An issue reads "S: LOCATION: TAG[ HINT]", S being E, W, I or P.
   while read -r line; do
@@ -50,6 +52,7 @@ appstream_validate() {
       [[ $line =~ ^[EWIP]: ]] && fail "cannot read the validator's line: $line"
       continue
     fi
+    issues=$((issues + 1))
     severity=${BASH_REMATCH[1]}
     location=${BASH_REMATCH[2]}
     tag=${BASH_REMATCH[3]}
@@ -60,6 +63,8 @@ appstream_validate() {
       fail "appstreamcli $1 reports of $2: $line"
     fi
   done <<<"$report"
+  [ "$status" -eq 0 ] || [ "$issues" -gt 0 ] ||
+    fail "appstreamcli $1 rejects $2 (status $status) and names no issue"
 }
 
 # A software centre shows whatever address the metainfo gives: a made-up one, or an empty element,
