@@ -81,11 +81,14 @@ mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs -o ro sys "$root/sys"
 mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
-for node in null zero full random urandom tty fuse; do
+for node in null zero full random urandom tty; do
   [ -c "/dev/$node" ] || continue
   touch "$root/dev/$node"
   mount --bind "/dev/$node" "$root/dev/$node"
 done
+# FUSE of the root'"'"'s own, open to its users as on any Debian system, whatever this machine'"'"'s
+# node allows.
+[ -c /dev/fuse ] && mknod -m 666 "$root/dev/fuse" c 10 229
 ln -s /proc/self/fd "$root/dev/fd"
 ln -s /proc/self/fd/0 "$root/dev/stdin"
 ln -s /proc/self/fd/1 "$root/dev/stdout"

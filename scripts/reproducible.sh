@@ -64,8 +64,16 @@ in_root "$root" /bin/sh -c "cd /build/source && apt-get update -qq && apt-get bu
   tail -n 20 "$out/build-dep.log" >&2
   fail "apt-get could not install the build dependencies: see $out/build-dep.log"
 }
-# The second build's user, who owns nothing here.
+# The second build's user, who owns nothing here. fusermount reads the mount table from /etc/mtab,
+# and sudo looks up the host's own name.
 in_root "$root" useradd --create-home --user-group builder
+ln -sf ../proc/self/mounts "$root/etc/mtab"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
+
+# Debian 12's reprotest (0.7.23) runs sudo -h localhost to change the user back, which Debian 12's
+# sudo refuses outside of listing privileges: there the user alone stays the same.
+variations=+all,domain_host.use_sudo=1,user_group.available+=builder:builder
+[ "$release" = bookworm ] && variations=+all,-user_group
 
 echo "== reprotest, two builds with no network"
 started=$SECONDS
@@ -73,7 +81,7 @@ status=0
 # --store-dir keeps both builds' .deb files and, where they differ, diffoscope's report. The user
 # changes through sudo, and so must the host name, for reprotest takes no other way with both.
 in_root "$root" /bin/sh -c "cd /build/source && exec unshare --net -- reprotest \
-  --vary=+all,domain_host.use_sudo=1,user_group.available+=builder:builder \
+  --vary=$variations \
   --store-dir=/build/reprotest $source_name -- null" >"$out/reprotest.log" 2>&1 || status=$?
 echo "== took $((SECONDS - started)) s"
 cp -r "$root/build/reprotest/." "$out/" 2>/dev/null || true
