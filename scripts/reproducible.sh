@@ -71,9 +71,10 @@ ln -sf ../proc/self/mounts "$root/etc/mtab"
 echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 
 # Debian 12's reprotest (0.7.23) runs sudo -h localhost to change the user back, which Debian 12's
-# sudo refuses outside of listing privileges: there the user alone stays the same.
+# sudo refuses outside of listing privileges, and with it the host name's change, which it also
+# makes through sudo there (a root cannot make a user namespace): those two stay the same.
 variations=+all,domain_host.use_sudo=1,user_group.available+=builder:builder
-[ "$release" = bookworm ] && variations=+all,-user_group
+[ "$release" = bookworm ] && variations=+all,-user_group,-domain_host
 
 echo "== reprotest, two builds with no network"
 started=$SECONDS
