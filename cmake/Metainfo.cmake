@@ -25,10 +25,15 @@ if(NOT developer_tag)
   find_program(TOVASK_APPSTREAMCLI appstreamcli)
   set(appstream_version "")
   if(TOVASK_APPSTREAMCLI)
-    execute_process(COMMAND "${TOVASK_APPSTREAMCLI}" --version OUTPUT_VARIABLE version_text
-                    ERROR_QUIET)
+    # In the C locale: appstreamcli translates its "AppStream version:", and a build in another
+    # language would otherwise choose the other form.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= "${TOVASK_APPSTREAMCLI}"
+                            --version OUTPUT_VARIABLE version_text ERROR_QUIET)
     if(version_text MATCHES "AppStream version: *([0-9][0-9.]*)")
       set(appstream_version "${CMAKE_MATCH_1}")
+    else()
+      message(FATAL_ERROR "Cannot read the version from ${TOVASK_APPSTREAMCLI} --version: "
+                          "\"${version_text}\" (TOVASK_APPSTREAM_DEVELOPER chooses by hand)")
     endif()
   endif()
   if(appstream_version AND appstream_version VERSION_LESS 1.0)

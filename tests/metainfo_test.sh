@@ -67,4 +67,11 @@ for configuration in "$home $shot -" "- - -" "$home - developer_name" "- $shot d
   if [ "$expected" = "$readable" ]; then appstream_validate validate "$metainfo"; fi
 done
 
+# The form detected does not hang on the language the build runs in, though appstreamcli
+# translates the line that gives its version.
+echo "== developer form detected, configured in French"
+LANGUAGE=fr LC_ALL=C.UTF-8 configure detected-french
+grep -q "<$readable[ >]" "$metainfo" ||
+  fail "configured in French, the metainfo names the developer in another form than <$readable>"
+
 exit "$failed"
