@@ -25,6 +25,19 @@ apt_mirror() {
   done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
 }
 
+# moving_suite_options RELEASE: what mmdebstrap needs beside its usual options for RELEASE, one a
+# line. The
+# mirrors of unstable and testing, which change every day, may serve a snapshot whose Release file
+# is past its Valid-Until date, and apt refuses such a file. The scratch root of those suites alone
+# is told to take it (the option lands in the root's own apt.conf.d, where the root's apt-get keeps
+# reading it), for a root is thrown away and its packages come from one snapshot anyway; a stable
+# release's file stays checked, and this machine's own apt is never told anything.
+moving_suite_options() {
+  case $1 in
+    sid | unstable | forky | testing) echo '--aptopt=Acquire::Check-Valid-Until "false"' ;;
+  esac
+}
+
 # private_log_dir WHAT: a new folder only its owner can read, with a name no one can guess, for
 # the logs of WHAT.
 private_log_dir() {
@@ -42,7 +55,9 @@ run_mmdebstrap() {
   command -v mmdebstrap >/dev/null 2>&1 || ensure_packages mmdebstrap
   local logs
   logs=$(private_log_dir "mmdebstrap-$release")
-  if ! mmdebstrap --mode=unshare "$@" "$release" "$target" "$mirror" >"$logs/mmdebstrap.log" 2>&1; then
+  local suite_options=()
+  mapfile -t suite_options < <(moving_suite_options "$release")
+  if ! mmdebstrap --mode=unshare "${suite_options[@]}" "$@" "$release" "$target" "$mirror" >"$logs/mmdebstrap.log" 2>&1; then
     {
       echo "$SCRIPT_NAME: mmdebstrap of $release from $mirror failed; its errors and warnings:"
       grep -E '^(E|W): ' "$logs/mmdebstrap.log" || true

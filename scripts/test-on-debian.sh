@@ -5,7 +5,8 @@
 # Proves ./test.sh on a fresh Debian: a minimal root of RELEASE made by mmdebstrap, with only the
 # files of the commit checked out copied in, runs ./test.sh as root in namespaces of its own, which
 # must install all it needs itself, build and pass.
-#   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]     RELEASE: bookworm or trixie
+#   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]
+# RELEASE: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable).
 # The options go to ./test.sh (--plain: the plain pass alone). Runs as root (for namespaces,
 # chroot and mount) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses). The root lives in a scratch directory under /var/tmp, removed at the end,
@@ -16,12 +17,12 @@ SCRIPT_NAME=test-on-debian.sh
 . scripts/setup.sh
 . scripts/debian-root.sh
 
-[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie [TEST_OPTION...]"
+[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie|forky|sid [TEST_OPTION...]"
 release=$1
 shift
 case $release in
-  bookworm | trixie) ;;
-  *) fail "unknown release $release: bookworm (Debian 12) or trixie (Debian 13)" ;;
+  bookworm | trixie | forky | sid) ;;
+  *) fail "unknown release $release: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable)" ;;
 esac
 [ "$(id -u)" -eq 0 ] || fail "namespaces, chroot and mount need root: run it as root"
 ensure_packages mmdebstrap git
