@@ -32,7 +32,9 @@ TEST_P(TimerBindingTest, RealTimerRunsOnlyWhileEnabledWithAnInterval) {
   window::TimerBinding timer1(timer);
   GetParam().settings(timer1);
   EXPECT_EQ(timer.isActive(), GetParam().runs);
-  if (GetParam().runs) EXPECT_EQ(timer.interval(), GetParam().interval);
+  if (GetParam().runs) {
+    EXPECT_EQ(timer.interval(), GetParam().interval);
+  }
 }
 
 // clang-format off

@@ -82,7 +82,9 @@ TEST_P(BoldTextTest, InksAsAtScaleFactorOne) {
   const double atOne = inkAt(1, true);
   const double bold = inkAt(scale, true);
   ASSERT_GT(atOne, 0);
-  if (scale != 1) EXPECT_NEAR(bold / atOne, 1, 0.03) << "at scale " << scale;
+  if (scale != 1) {
+    EXPECT_NEAR(bold / atOne, 1, 0.03) << "at scale " << scale;
+  }
   const double regular = inkAt(scale, false);
   EXPECT_GT(bold, 1.15 * regular);
   EXPECT_LT(bold, 1.8 * regular);

@@ -179,7 +179,11 @@ class WindowDriver {
       window.move(screen->geometry().topLeft());
     }
     window.show();
-    QApplication::setActiveWindow(&window);
+    // Asked of the platform, as a window manager is asked: the offscreen platform grants it at
+    // once, and Qt learns of it from the window system's events, which the next pass delivers.
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    if (!window.isActiveWindow()) ADD_FAILURE() << "the window did not become active";
   }
 
  public:
