@@ -5,12 +5,15 @@
 // screen's zoom alike, and the screen then shows exactly what a whole repaint would draw.
 #include <QBackingStore>
 #include <QPaintEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
 
 #include "same_picture.h"
+#include "tovask_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -204,11 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Actions, RepaintTest,
                          });
 
 // Disabling a label repaints it unless it is drawn the same either way: a label drawn otherwise
-// when disabled must never keep its enabled pixels on the screen.
+// when disabled must never keep its enabled pixels on the screen. Whether a style etches disabled
+// text is its own choice (Qt's Fusion does in Qt 6.4 and 6.8, and not in 6.11), so each case
+// names the style's choice.
 struct Disabled {
   const char* name;
   const char* label;
   const char* text;
+  bool styleEtches;
   bool looksTheSame;
 };
 
@@ -216,21 +222,52 @@ void PrintTo(const Disabled& row, std::ostream* out) {
   *out << row.name;
 }
 
+// The application's style over Fusion, with disabled text etched or not.
+class EtchingStyle : public QProxyStyle {
+ public:
+  explicit EtchingStyle(bool etches)
+      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), etches_(etches) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_EtchDisabledText) return etches_;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+ private:
+  bool etches_;
+};
+
+// Gives `widget` a style of its own for as long as it lives, which a widget does not own.
+class OwnStyle {
+ public:
+  OwnStyle(QWidget& widget, bool etches) : widget_(widget), style_(new EtchingStyle(etches)) {
+    widget_.setStyle(&style_);
+  }
+  ~OwnStyle() { widget_.setStyle(nullptr); }
+
+ private:
+  QWidget& widget_;
+  window::TovaskStyle style_;
+};
+
 class DisabledLabelTest : public WindowTest, public ::testing::WithParamInterface<Disabled> {};
 
 // clang-format off
 const Disabled kDisabled[] = {
-  {"CardBack",          "Label2(7)", "",   true},
-  {"EmptyBox",          "Label4",    "",   true},
-  {"BoxWithSeconds",    "Label4",    "59", false},
-  {"CaptionWithDefaultColour", "Label5", "枚数(組)", false},
+  {"CardBack",                       "Label2(7)", "",         true,  true},
+  {"EmptyBox",                       "Label4",    "",         true,  true},
+  {"BoxWithSecondsEtched",           "Label4",    "59",       true,  false},
+  {"CaptionWithDefaultColour",       "Label5",    "枚数(組)", false, false},
 };
 // clang-format on
 
 TEST_P(DisabledLabelTest, RepaintsUnlessItLooksTheSame) {
   auto* label = window.findChild<window::ZoomedLabel*>(GetParam().label);
   ASSERT_TRUE(label);
+  const OwnStyle style(*label, GetParam().styleEtches);
   label->showText(QString::fromUtf8(GetParam().text));
+  QCoreApplication::processEvents();
   const QImage enabled = label->grab().toImage();
   const QRegion painted = paintedBy(window, [label] { label->setEnabled(false); });
 
