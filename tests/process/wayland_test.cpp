@@ -60,7 +60,9 @@ bool accepts(const std::string& path) {
 // The program's protocol log (WAYLAND_DEBUG) as libwayland-client 1.21 (Debian 12) writes it,
 // `[  1234.567]  -> xdg_toplevel@23.set_title("Form1")`, whichever version wrote it. 1.23 (Debian
 // 13) names each object `interface#ID`, and writes the name of the event queue in braces after
-// the timestamp: `[  1234.567] {Default Queue}  -> xdg_toplevel#23.set_title("Form1")`.
+// the timestamp: `[  1234.567] {Default Queue}  -> xdg_toplevel#23.set_title("Form1")`. 1.26
+// (Debian unstable) stamps each line with the time of day, `[20:50:11.608436]`: a stamp is read
+// as whatever stands between the brackets.
 std::string protocolLog(const std::string& path) {
   const std::string written = fileText(path);
   std::string log;
@@ -158,8 +160,8 @@ ToplevelFrames framesOf(const std::string& log, const std::string& toplevel) {
   if (!std::regex_search(log, match, surfaceOf)) return {};
   const std::string surface = match[1];
 
-  // The timestamp is padded to a width of its own with spaces.
-  const std::string event = R"(^\[ *[0-9.]+\] )";
+  // An event is a line whose stamp is followed by the object, not by the arrow of a request.
+  const std::string event = R"(^\[[^\]]*\] )";
   const std::regex configure(event + "xdg_toplevel@" + toplevel + R"(\.configure\((\d+), (\d+),)");
   const std::regex acknowledge("-> xdg_surface@" + xdgSurface + R"(\.ack_configure\()");
   const std::regex geometry("-> xdg_surface@" + xdgSurface +
