@@ -89,16 +89,25 @@ if [ -f "$hints" ]; then
 else
   fail "appstreamcli compose wrote no report of hints"
 fi
-for size in 64x64 128x128; do
-  [ -f "$composed/result$prefix/share/swcatalog/icons/tovask/$size/$app_id.png" ] ||
-    fail "appstreamcli compose took no $size icon for the catalog"
-done
 # The developer's name reaches the catalog only in the form this AppStream reads: <developer> from
 # 1.0 on, <developer_name> before.
 catalog=$(find "$composed/result" -name 'tovask.xml.gz')
 if [ -z "$catalog" ]; then
   fail "appstreamcli compose wrote no catalog"
 else
+  # The catalog names each icon it took, in the format this AppStream stores them: PNG up to 1.0,
+  # JPEG XL from 1.2 on. A software centre finds the file by that name in the folder of its size.
+  for size in 64 128; do
+    icon=$(zcat "$catalog" |
+      sed -n "s|.*<icon type=\"cached\" width=\"$size\" height=\"$size\">\([^<]*\)</icon>.*|\1|p")
+    if [ -z "$icon" ]; then
+      fail "appstreamcli compose took no ${size}x$size icon for the catalog"
+    elif [ ! -f "$composed/result$prefix/share/swcatalog/icons/tovask/${size}x$size/$icon" ]; then
+      fail "the catalog names the ${size}x$size icon $icon, which compose did not write"
+    else
+      echo "the catalog's ${size}x$size icon: $icon"
+    fi
+  done
   echo "the catalog's developer:" "$(zcat "$catalog" | grep -E '<developer|Seed 962dcda1')"
   zcat "$catalog" | grep -q 'Seed 962dcda1 maintainers' ||
     fail "the composed catalog names no developer: AppStream $appstream_version did not read it"
