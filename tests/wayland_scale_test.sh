@@ -133,21 +133,21 @@ grab() {
     2>"$work/grim.log"
 }
 
-# settle OUTPUT OUT: captures OUTPUT until two captures running agree and show the backs: the
-# window painted at its size.
+# settle OUTPUT OUT: captures OUTPUT until two captures running agree and show the backs where the
+# zoom for the output's whole size puts them: the window painted at its size. Sway has the window
+# at its size as soon as it configures it; a game slow to paint (under the sanitizers, on a busy
+# machine) may still show the frame of its size before, for longer than between two captures.
 settle() {
-  local shown
+  local placed=
   : >"$2.before"
   for _ in $(seq 100); do
     if grab "$1" "$2" && cmp -s "$2" "$2.before"; then
-      shown=0
-      /usr/bin/python3 "$tests/backs_extent.py" "$2" >/dev/null || shown=$?
-      [ "$shown" -ne 2 ] && return 0
+      placed=$(/usr/bin/python3 "$tests/backs_extent.py" "$2") && return 0
     fi
     cp "$2" "$2.before" 2>/dev/null || true
     sleep 0.2
   done
-  fail "no capture of $1 showed the backs: $(tail -n 1 "$work/grim.log")"
+  fail "no capture of $1 showed the backs at the window's size: ${placed:-$(tail -n 1 "$work/grim.log")}"
 }
 
 # capture OUTPUT OUT: the game started on OUTPUT, once it shows the backs at its size.
