@@ -7,8 +7,9 @@
 #   run_mmdebstrap RELEASE TARGET [OPTION...]   mmdebstrap into TARGET, a folder or a tarball
 #   make_root RELEASE DIR [OPTION...]   a minbase root of RELEASE (bookworm, trixie) in DIR, from
 #                                       MIRROR
-#   in_root DIR CMD...    runs CMD in the root as root, with a clean environment, in mount, PID, IPC
-#                         and UTS namespaces of its own
+#   in_root DIR CMD...    runs CMD in the root, with a clean environment, in mount, PID, IPC and UTS
+#                         namespaces of its own, the root its "/"; as this machine's root, in this
+#                         machine's user and network namespaces (apt in the root needs the network)
 #   remove_root DIR       removes the root, unless something is still mounted in it
 # All of them need root.
 #
@@ -112,9 +113,16 @@ mkdir "$root/dev/pts" "$root/dev/shm"
 mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
 ln -s pts/ptmx "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+# The root becomes the namespace'"'"'s own "/", and this machine'"'"'s tree is let go: nothing in the
+# root can reach it. A chroot would not do: the kernel refuses a user namespace to a process whose
+# "/" is not its mount namespace'"'"'s, and sbuild, autopkgtest and piuparts in the root make theirs.
+cd "$root"
+pivot_root . .
+umount -l .
+cd /
 # Not exec: the command is not the namespace'"'"'s first process, which the kernel spares the
 # default action of signals such as SIGTERM.
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 '
 
