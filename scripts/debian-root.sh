@@ -75,12 +75,12 @@ make_root() {
   local release=$1 root=$2
   shift 2
   run_mmdebstrap "$release" "$root" --variant=minbase "$@"
-  # Nothing started by a package's set-up belongs to this machine: services stay down.
-  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-  chmod 755 "$root/usr/sbin/policy-rc.d"
+  # Written from inside the root, as everything written into a root once packages' scripts have
+  # run in it. Nothing started by a package's set-up belongs to this machine: services stay down.
   # A root that a crash would leave half written is removed anyway: dpkg need not wait for every
   # file it unpacks to reach the disk.
-  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tovask-scratch-root"
+  in_root "$root" /bin/sh -c 'printf "#!/bin/sh\nexit 101\n" >/usr/sbin/policy-rc.d &&
+    chmod 755 /usr/sbin/policy-rc.d && echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/tovask-scratch-root'
 }
 
 # What runs first in the root's namespaces: the file systems that programs expect, all of them new

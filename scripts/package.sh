@@ -131,26 +131,33 @@ else
   echo "$SCRIPT_NAME: no tag $tag yet: the upstream tarball is $(git rev-parse --short "$rev")'s tree, the release as it would be tagged" >&2
   upstream_rev=$rev
 fi
-# The whole tree of the release, debian/ too, as anyone gets it from the tag: dpkg-source puts the
-# Debian revision's debian/ in its place.
+# The release's tree but its debian/: the packaging is the Debian revision's, in its own tarball, and
+# a later revision's packaging must not sit stale in the upstream tarball.
 mkdir "$work/source"
-git archive --format=tar --prefix="tovask-$upstream/" "$upstream_rev" |
+git archive --format=tar --prefix="tovask-$upstream/" "$upstream_rev" -- . ':(exclude)debian' |
   xz --format=xz --threads=1 -6 --check=crc64 >"$work/source/$orig" || fail "git archive of $upstream_rev failed"
 echo "$orig from $upstream_rev: sha256 $(sha256sum <"$work/source/$orig" | cut -d' ' -f1)"
 
 echo "== the source package $version ($distribution) of $(git rev-parse --short "$rev")"
 tree=$work/source/tovask-$upstream
 tar -xJf "$work/source/$orig" -C "$work/source"
-rm -rf "$tree/debian"
 git archive "$rev" debian | tar -x -C "$tree" || fail "git archive could not unpack debian/ of $rev"
 if [ -n "$backport" ]; then
+  # A backport drops the lintian overrides that only unstable's package needs: each paragraph of
+  # an overrides file that begins "# Unstable alone:".
+  for file in "$tree/debian/source/lintian-overrides" "$tree"/debian/*.lintian-overrides; do
+    [ -f "$file" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } !/^# Unstable alone:/' "$file" >"$work/overrides"
+    sed -i '$d' "$work/overrides"
+    cat "$work/overrides" >"$file"
+  done
   # What dch --bpo writes, dated after the entry it rebuilds (at the commit's time when that is
   # later), so that the same commit gives the same source package.
   stamp=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp)
   committed=$(git show -s --format=%ct "$rev")
   if [ "$committed" -gt "$stamp" ]; then stamp=$committed; else stamp=$((stamp + 1)); fi
   {
-    printf 'tovask (%s) %s; urgency=medium\n\n  * Rebuild for %s.\n\n -- %s  %s\n\n' \
+    printf 'tovask (%s) %s; urgency=medium\n\n  * Rebuild for %s.\n  * Drop the lintian overrides that only the package for unstable needs.\n\n -- %s  %s\n\n' \
       "$version" "$distribution" "$distribution" \
       "$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" "$(LC_ALL=C date -u -R -d "@$stamp")"
     cat "$tree/debian/changelog"
@@ -170,7 +177,8 @@ mapfile -t tests < <(sed -n 's/^Tests: *//p' "$tree/debian/tests/control" | tr '
 echo "== mmdebstrap $release: the build's root (buildd) and piuparts' (minbase)"
 started=$SECONDS
 buildd=$work/$release-buildd.tar
-minbase=$work/$release-minbase.tar
+# A .tar.gz: Debian 12's piuparts unpacks its root with tar -z.
+minbase=$work/$release-minbase.tar.gz
 # Both roots are thrown away after the run, so dpkg need not wait for each file to reach the disk.
 run_mmdebstrap "$release" "$minbase" --variant=minbase --dpkgopt=force-unsafe-io &
 jobs_to_end+=($!)

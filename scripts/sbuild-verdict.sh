@@ -40,7 +40,7 @@ sbuild_verdict() {
     value=$(awk -v test="$test" '$1 == test { print $2; exit }' <<<"$results")
     [ "$value" = PASS ] || { echo "autopkgtest's $test: ${value:-did not run}, not PASS"; faults=1; }
   done
-  value=$(awk '$2 != "PASS" { print $1 ": " $2 }' <<<"$results" | paste -sd, -)
+  value=$(awk 'NF && $2 != "PASS" { print $1 ": " $2 }' <<<"$results" | paste -sd, -)
   [ -z "$value" ] || { echo "autopkgtest reports more than passes: $value"; faults=1; }
   return "$faults"
 }

@@ -18,9 +18,9 @@ if [ "$upstream" = "$changelog" ] || [ "$upstream" != "$version" ]; then
   echo "FAIL: debian/changelog says '$changelog', not a Debian revision of $version: add an entry (dch -v $version-1)" >&2
   failed=1
 fi
-if ! grep -q "^\.TH TOVASK 6 [0-9-]* \"tovask $version\"" "$source_dir/debian/tovask.6"; then
-  echo "FAIL: the .TH line of debian/tovask.6 does not name tovask $version" >&2
+if ! grep -q "^\.TH TOVASK 6 [0-9-]* \"tovask $version\"" "$source_dir/data/tovask.6"; then
+  echo "FAIL: the .TH line of data/tovask.6 does not name tovask $version" >&2
   failed=1
 fi
-[ "$failed" -eq 0 ] && echo "debian/changelog and debian/tovask.6 name version $version"
+[ "$failed" -eq 0 ] && echo "debian/changelog and data/tovask.6 name version $version"
 exit "$failed"
