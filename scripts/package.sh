@@ -143,11 +143,19 @@ tree=$work/source/tovask-$upstream
 tar -xJf "$work/source/$orig" -C "$work/source"
 git archive "$rev" debian | tar -x -C "$tree" || fail "git archive could not unpack debian/ of $rev"
 if [ -n "$backport" ]; then
-  # A backport drops the lintian overrides that only unstable's package needs: each paragraph of
-  # an overrides file that begins "# Unstable alone:".
+  # A backport keeps the lintian overrides for its release alone: a paragraph of an overrides file
+  # that begins "# Only for sid, trixie: ..." is for those releases, whose lintian raises its tags;
+  # another release's lintian would find it unused, or its tags unknown.
   for file in "$tree/debian/source/lintian-overrides" "$tree"/debian/*.lintian-overrides; do
     [ -f "$file" ] || continue
-    awk 'BEGIN { RS = ""; ORS = "\n\n" } !/^# Unstable alone:/' "$file" >"$work/overrides"
+    awk -v release="$release" 'BEGIN { RS = ""; ORS = "\n\n" }
+      match($0, /^# Only for [a-z, ]+:/) {
+        split(substr($0, 12, RLENGTH - 12), names, /, */)
+        keep = 0
+        for (i in names) if (names[i] == release) keep = 1
+        if (!keep) next
+      }
+      { print }' "$file" >"$work/overrides"
     sed -i '$d' "$work/overrides"
     cat "$work/overrides" >"$file"
   done
@@ -157,8 +165,8 @@ if [ -n "$backport" ]; then
   committed=$(git show -s --format=%ct "$rev")
   if [ "$committed" -gt "$stamp" ]; then stamp=$committed; else stamp=$((stamp + 1)); fi
   {
-    printf 'tovask (%s) %s; urgency=medium\n\n  * Rebuild for %s.\n  * Drop the lintian overrides that only the package for unstable needs.\n\n -- %s  %s\n\n' \
-      "$version" "$distribution" "$distribution" \
+    printf 'tovask (%s) %s; urgency=medium\n\n  * Rebuild for %s.\n  * Keep the lintian overrides for %s alone.\n\n -- %s  %s\n\n' \
+      "$version" "$distribution" "$distribution" "$release" \
       "$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" "$(LC_ALL=C date -u -R -d "@$stamp")"
     cat "$tree/debian/changelog"
   } >"$work/changelog"
@@ -197,10 +205,10 @@ lintian_options=(--pedantic --display-info --display-experimental
 # mirror, and for unstable a Release file taken past its Valid-Until date.
 piuparts_options=(--basetgz="$minbase" --keep-sources-list --distribution="$release")
 autopkgtest_options=(--apt-upgrade -- unshare --release "$release" --tarball "$buildd")
-# Root needs no sudo for piuparts; a user goes through sudo on Debian 12 and 13, and on unstable
-# piuparts makes a user namespace of its own.
-piuparts_root=
-[ "$(id -u)" -eq 0 ] && piuparts_root="\$piuparts_root_args = [''];"
+# Root needs no sudo for piuparts; a user goes through sudo.
+# sbuild hands piuparts no PATH, and piuparts finds chroot in /usr/sbin.
+piuparts_root="\$piuparts_root_args = ['sudo', '--'];"
+[ "$(id -u)" -eq 0 ] && piuparts_root="\$piuparts_root_args = ['env', 'PATH=/usr/sbin:/usr/bin:/sbin:/bin'];"
 write_sbuild_conf() {
   cat >"$1" <<EOF
 \$lintian_require_success = 1;
