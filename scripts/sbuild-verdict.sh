@@ -4,8 +4,8 @@
 
 # What a build by sbuild proved, read from its own log. Sourced by scripts/package.sh:
 #   sbuild_verdict LOG CHECK... -- TEST...
-# CHECK is each line of sbuild's summary that must say "pass": Lintian, Piuparts, Autopkgtest (the
-# build's "Status: successful" is always due). TEST is each test of debian/tests/control, which
+# CHECK is each line of sbuild's summary that must say "pass" (or, for lintian from sbuild 0.91 on,
+# "successful"): Lintian, Piuparts, Autopkgtest (the build's "Status: successful" is always due). TEST is each test of debian/tests/control, which
 # autopkgtest's own summary must show as PASS. Prints one line for each fault and returns 1 when
 # there is one.
 #
@@ -31,7 +31,10 @@ sbuild_verdict() {
   [ "$value" = successful ] || { echo "sbuild's Status: ${value:-none}, not successful"; faults=1; }
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
     value=$(summary_field "$log" "$1")
-    [ "$value" = pass ] || { echo "sbuild's $1: ${value:-did not run}, not pass"; faults=1; }
+    case $value in
+      pass | successful) ;;
+      *) echo "sbuild's $1: ${value:-did not run}, not pass"; faults=1 ;;
+    esac
     shift
   done
   if [ "${1:-}" = -- ]; then shift; fi

@@ -6,7 +6,8 @@
 # files of the commit checked out copied in, runs ./test.sh as root in namespaces of its own, which
 # must install all it needs itself, build and pass. With --package it proves scripts/package.sh
 # RELEASE there in the same way, from a clone of this repository at the commit checked out: the
-# package for RELEASE built and checked on a fresh machine of RELEASE, which makes its own roots.
+# package for RELEASE built and checked on a fresh machine of RELEASE, which makes its own roots;
+# what it leaves is copied to build/deb-on-RELEASE/.
 #   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]
 #   scripts/test-on-debian.sh RELEASE --package
 # RELEASE: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable).
@@ -80,6 +81,14 @@ in_root "$root" /bin/bash -c 'cd /src/tovask && exec "$@"' run "${command[@]}" 2
   while IFS= read -r line; do printf '%5d s | %s\n' "$((SECONDS - step_started))" "$line"; done ||
   status=$?
 took "${command[*]}"
+if [ "$package" -eq 1 ]; then
+  # What package.sh left, its logs among it, read out by the root's own tar before the root goes.
+  rm -rf "build/deb-on-$release"
+  mkdir -p "build/deb-on-$release"
+  in_root "$root" /bin/sh -c 'cd /src/tovask/build/deb 2>/dev/null && tar -c .' |
+    tar -x -C "build/deb-on-$release" || true
+  echo "== what package.sh left is in build/deb-on-$release/"
+fi
 echo "== in all $((SECONDS - started)) s"
 [ "$status" -eq 0 ] || fail "${command[*]} fails on a fresh $release (see above)"
 echo "$SCRIPT_NAME: ${command[*]} passes on a fresh $release"

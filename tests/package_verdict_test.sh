@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # sbuild_log STATUS LINTIAN PIUPARTS AUTOPKGTEST RESULT...: the end of a log of sbuild's, as sbuild
-# 0.85 to 0.91 write it; an empty field is a line sbuild left out, RESULT autopkgtest's summary.
+# 0.85 (Debian 12) to 0.91 (unstable) write it; an empty field is a line sbuild left out, RESULT autopkgtest's summary.
 sbuild_log() {
   local status=$1 lintian=$2 piuparts=$3 autopkgtest=$4
   shift 4
@@ -36,7 +36,9 @@ passed=("command-line PASS (superficial)" "game-window PASS" "desktop-metadata P
 # name|expected verdict|status|lintian|piuparts|autopkgtest|the summary's lines, ; between
 cases=(
   "every check passed|0|successful|pass|pass|pass|${passed[0]};${passed[1]};${passed[2]}"
+  "lintian passed, as sbuild 0.91 says|0|successful|successful|pass|pass|${passed[0]};${passed[1]};${passed[2]}"
   "lintian could not be installed|1|successful|error|pass|pass|${passed[0]};${passed[1]};${passed[2]}"
+  "lintian found tags, as sbuild 0.91 says|1|failed|failed - policy violation (worst tag: W)|pass|pass|${passed[0]};${passed[1]};${passed[2]}"
   "lintian found tags|1|failed|fail|pass|pass|${passed[0]};${passed[1]};${passed[2]}"
   "lintian never ran|1|successful||pass|pass|${passed[0]};${passed[1]};${passed[2]}"
   "piuparts failed|1|failed|pass|fail|pass|${passed[0]};${passed[1]};${passed[2]}"
