@@ -102,6 +102,9 @@ for node in null zero full random urandom tty; do
   touch "$root/dev/$node"
   mount --bind "/dev/$node" "$root/dev/$node"
 done
+# A console that leads nowhere: Debian 12'"'"'s autopkgtest-virt-unshare and sbuild bind theirs to it.
+touch "$root/dev/console"
+mount --bind /dev/null "$root/dev/console"
 # FUSE of the root'"'"'s own, open to its users as on any Debian system, whatever this machine'"'"'s
 # node allows.
 [ -c /dev/fuse ] && mknod -m 666 "$root/dev/fuse" c 10 229
