@@ -241,7 +241,7 @@ sbuild_run() {
 show_checks() {
   sed -n '/^| Summary /,$p' "$1" | grep -E '^(Autopkgtest|Build-Time|Lintian|Piuparts|Status|Version):' || true
   sed -n '/^| Run lintian /,/^| Post Build/p' "$1" | grep -E '^(E|W|I|P|X|O|N): ' || true
-  grep -E '^[0-9:]+ (PASS|FAIL)|^ *(PASS|FAIL): ' "$1" | sed -n '/piuparts\|PASS: All tests\|FAIL/p' | tail -n 3 || true
+  grep -E '^[0-9.ms]+ (INFO: PASS: All tests|ERROR: )' "$1" | sed 's/^[0-9.ms]* /piuparts: /' || true
   autopkgtest_results "$1"
 }
 # judge LOG WHAT CHECK... -- TEST...: fails the script unless every check and test passed.
