@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Proves the Debian package built on a release on a fresh root of that release: a minimal root made
-# by mmdebstrap installs it with apt and every dependency, finds the game on a player's PATH and
-# its launcher under Games, runs it, and removes and purges it without leaving a file behind.
+# What piuparts cannot prove of the Debian package built for a release (scripts/package.sh, whose
+# piuparts installs, removes and purges it on a clean root of the release): that on a fresh root of
+# that release, installed with apt, it brings the font and the Wayland plugin, puts the game on a
+# player's PATH and its launcher under Games with every icon, and that the game runs.
 #   scripts/check-package.sh [RELEASE [DEB]]
-# RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DEB
-# defaults to the package that scripts/package.sh RELEASE leaves in build/deb/RELEASE/. Runs as root (for
-# namespaces and chroot) and downloads a Debian system from MIRROR (by default the mirror this
-# machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory under /var/tmp, removed at
-# the end.
+# RELEASE is sid (unstable), trixie (Debian 13) or bookworm (Debian 12), by default this machine's
+# own. DEB defaults to the package that scripts/package.sh RELEASE leaves in build/deb/RELEASE/.
+# Runs as root (for namespaces) and downloads a Debian system from MIRROR (by default the mirror
+# this machine's apt uses), so it is not part of ./test.sh. The root lives in a scratch directory
+# under /var/tmp, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCRIPT_NAME=check-package.sh
@@ -25,14 +26,16 @@ ensure_packages mmdebstrap desktop-file-utils dpkg-dev
 own_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 release=${1:-$own_release}
 case $release in
+  sid | unstable) release=sid debian="Debian unstable" ;;
   bookworm) debian="Debian 12" ;;
   trixie) debian="Debian 13" ;;
-  *) fail "unknown release '$release': bookworm (Debian 12) or trixie (Debian 13)" ;;
+  *) fail "unknown release '$release': sid (unstable), trixie (Debian 13) or bookworm (Debian 12)" ;;
 esac
 if [ $# -ge 2 ]; then
   deb=$2
 else
-  deb=build/deb/$release/tovask_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+  deb=$(ls build/deb/"$release"/tovask_*_"$(dpkg-architecture -qDEB_HOST_ARCH)".deb 2>/dev/null | tail -n 1 || true)
+  deb=${deb:-build/deb/$release/tovask_VERSION_ARCH.deb}
 fi
 [ -f "$deb" ] || fail "no package at $deb: build it first with scripts/package.sh $release"
 launcher=/usr/share/applications/org.tovask.tovask.desktop
@@ -57,27 +60,11 @@ as_player() {
     /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 /bin/bash -lc "$1"
 }
 
-# Every package installed in the root, by name.
-list_packages() {
-  in_root "$root" dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' |
-    sort
-}
-
-# Every file and link of the root, leaving out what the system changes by itself: apt's and
-# dpkg's own state, caches, logs and the kernel's file systems.
-list_files() {
-  (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run \
-    -o -path ./tmp -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg \
-    -o -path ./var/log \) -prune -o ! -type d -printf '/%P\n' | sort)
-}
-
 step "mmdebstrap --variant=minbase $release $root"
 make_root "$release" "$root"
-cp "$deb" "$root/tmp/"
+# Copied in by the root's own cat: nothing is written into a root from outside.
+in_root "$root" /bin/sh -c 'cat >"/tmp/$1"' copy "$(basename "$deb")" <"$deb"
 in_root "$root" apt-get update -qq
-list_files >"$work/before"
-list_packages >"$work/packages-before"
-echo "$(wc -l <"$work/before") files in the fresh root"
 
 step "apt-get install ./$(basename "$deb")"
 in_root "$root" apt-get install -y "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
@@ -87,8 +74,7 @@ grep -E '^(Adding|Creating|Created|Setting up dbus)' "$work/install.log" || true
 check "tovask is installed" test "$(in_root "$root" dpkg-query -W -f='${db:Status-Status}' tovask)" = installed
 check "apt finds every dependency met" in_root "$root" apt-get check -qq
 check "the Wayland plugin came with it (Recommends)" in_root "$root" dpkg-query -W qt6-wayland
-check "the font came with it" in_root "$root" dpkg-query -W fonts-ipafont-gothic
-in_root "$root" dpkg -L tovask | sort >"$work/package-files"
+check "the font came with it, the first of its alternatives" in_root "$root" dpkg-query -W fonts-ipafont-gothic
 
 step "a player's PATH finds the game"
 found=$(as_player 'command -v tovask' || true)
@@ -136,46 +122,5 @@ echo "DISPLAY=:77: status $status: $said"
 check "with no X server it says one line and exits with 1" \
   test "$status" -eq 1 -a "$(printf '%s\n' "$said" | wc -l)" -eq 1
 
-step "apt-get remove tovask"
-list_files >"$work/installed"
-in_root "$root" apt-get remove -y tovask >"$work/remove.log" 2>&1 ||
-  { cat "$work/remove.log"; fail "apt-get could not remove the package"; }
-grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/remove.log"
-list_files >"$work/removed"
-left=$(while read -r path; do
-  if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then echo "$path"; fi
-done <"$work/package-files")
-echo "files of the package left: ${left:-none}"
-check "no file of the package is left" test -z "$left"
-comm -23 "$work/installed" "$work/removed" >"$work/gone"
-echo "files that went beside the package's own, which its triggers made:"
-comm -13 "$work/package-files" "$work/gone" | sed 's/^/  /'
-check "no file came" test -z "$(comm -13 "$work/installed" "$work/removed")"
-
-# apt knew the package only from its file, so the purge goes through dpkg; the dependencies that
-# came with it go with apt's autoremove.
-step "dpkg --purge tovask; apt-get autoremove --purge"
-in_root "$root" dpkg --purge tovask
-in_root "$root" apt-get autoremove -y --purge >"$work/purge.log" 2>&1 ||
-  { cat "$work/purge.log"; fail "apt-get could not remove the dependencies"; }
-grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/purge.log"
-state=$(in_root "$root" dpkg-query -W -f='${db:Status-Status}' tovask 2>/dev/null || true)
-echo "dpkg's state of tovask: ${state:-unknown to dpkg}"
-check "dpkg keeps nothing of tovask" test -z "$state" -o "$state" = not-installed
-list_files >"$work/after"
-check "no file went from the fresh root" test -z "$(comm -23 "$work/before" "$work/after")"
-comm -13 "$work/before" "$work/after" >"$work/new"
-# apt's autoremove keeps a package that its release marks protected, and what that package needs:
-# on Debian 13, systemd-sysv with systemd and D-Bus.
-list_packages >"$work/packages-after"
-kept=$(comm -13 "$work/packages-before" "$work/packages-after" | xargs)
-echo "packages that came with tovask and that apt keeps: ${kept:-none}"
-# Debian leaves behind on purge what those packages hold, and what the dependencies' maintainer
-# scripts made for the whole system, such as the system accounts of D-Bus (and the shadow files'
-# backups) and the machine id.
-echo "files new since the fresh root, of the packages apt keeps or made by maintainer scripts:"
-sed 's/^/  /' "$work/new"
-check "none of them is the package's" test -z "$(comm -12 "$work/package-files" "$work/new")"
-
 [ "$failed" -eq 0 ] || fail "the package fails on a fresh $debian (see FAIL above)"
-echo "$SCRIPT_NAME: the package installs, runs and goes away cleanly on a fresh $debian ($release)"
+echo "$SCRIPT_NAME: the package installs and runs on a fresh $debian ($release)"

@@ -7,8 +7,9 @@
 #   run_mmdebstrap RELEASE TARGET [OPTION...]   mmdebstrap into TARGET, a folder or a tarball
 #   make_root RELEASE DIR [OPTION...]   a minbase root of RELEASE (bookworm, trixie) in DIR, from
 #                                       MIRROR
-#   in_root DIR CMD...    runs CMD in the root as root, with a clean environment, in mount, PID, IPC
-#                         and UTS namespaces of its own
+#   in_root DIR CMD...    runs CMD in the root, with a clean environment, in mount, PID, IPC and UTS
+#                         namespaces of its own, the root its "/"; as this machine's root, in this
+#                         machine's user and network namespaces (apt in the root needs the network)
 #   remove_root DIR       removes the root, unless something is still mounted in it
 # All of them need root.
 #
@@ -74,12 +75,12 @@ make_root() {
   local release=$1 root=$2
   shift 2
   run_mmdebstrap "$release" "$root" --variant=minbase "$@"
-  # Nothing started by a package's set-up belongs to this machine: services stay down.
-  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-  chmod 755 "$root/usr/sbin/policy-rc.d"
+  # Written from inside the root, as everything written into a root once packages' scripts have
+  # run in it. Nothing started by a package's set-up belongs to this machine: services stay down.
   # A root that a crash would leave half written is removed anyway: dpkg need not wait for every
   # file it unpacks to reach the disk.
-  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tovask-scratch-root"
+  in_root "$root" /bin/sh -c 'printf "#!/bin/sh\nexit 101\n" >/usr/sbin/policy-rc.d &&
+    chmod 755 /usr/sbin/policy-rc.d && echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/tovask-scratch-root'
 }
 
 # What runs first in the root's namespaces: the file systems that programs expect, all of them new
@@ -101,6 +102,9 @@ for node in null zero full random urandom tty; do
   touch "$root/dev/$node"
   mount --bind "/dev/$node" "$root/dev/$node"
 done
+# A console that leads nowhere: Debian 12'"'"'s autopkgtest-virt-unshare and sbuild bind theirs to it.
+touch "$root/dev/console"
+mount --bind /dev/null "$root/dev/console"
 # FUSE of the root'"'"'s own, open to its users as on any Debian system, whatever this machine'"'"'s
 # node allows.
 [ -c /dev/fuse ] && mknod -m 666 "$root/dev/fuse" c 10 229
@@ -112,9 +116,16 @@ mkdir "$root/dev/pts" "$root/dev/shm"
 mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
 ln -s pts/ptmx "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+# The root becomes the namespace'"'"'s own "/", and this machine'"'"'s tree is let go: nothing in the
+# root can reach it. A chroot would not do: the kernel refuses a user namespace to a process whose
+# "/" is not its mount namespace'"'"'s, and sbuild, autopkgtest and piuparts in the root make theirs.
+cd "$root"
+pivot_root . .
+umount -l .
+cd /
 # Not exec: the command is not the namespace'"'"'s first process, which the kernel spares the
 # default action of signals such as SIGTERM.
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 '
 

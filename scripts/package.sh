@@ -3,32 +3,43 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the game's Debian package from a commit, as Debian's build machines build it, and checks
-# it as they do:
-#   scripts/package.sh [RELEASE] [--commit REV] [--uncommitted]
-# RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. REV is the
-# commit, HEAD by default; its files as git has them make the source package, so nothing git does
-# not track goes in. Edits to tracked files that are not committed stop it, unless --uncommitted
-# asks for them to be packed (nothing untracked, even then).
+# it with Debian's own tools, failing unless every check ran and passed:
+#   scripts/package.sh [sid|trixie|bookworm] [--commit REV] [--uncommitted]
+# sid is unstable, where an upload is built: the package is the changelog's version, 1.0.0-1 for
+# unstable. trixie (Debian 13) and bookworm (Debian 12) get a backport of it, made here from the same
+# changelog as Debian's backports are made: 1.0.0-1~bpo13+1 for trixie-backports, 1.0.0-1~bpo12+1
+# for bookworm-backports. Without a release, this machine's own (Debian 12 or 13). REV is the
+# commit whose debian/ is packed, HEAD by default; edits to tracked files that are not committed
+# stop it, unless --uncommitted asks for them to be packed (nothing untracked, even then).
 #
 # The steps, each with Debian's own tool:
-# - dpkg-source makes the source package (.dsc and .tar.xz) from the commit's files;
-# - mmdebstrap makes a clean root of RELEASE, with build-essential and nothing more;
+# - the upstream tarball is git archive of the release's tag, v1.0.0, compressed by xz with fixed
+#   options, so the same bytes every time; before the release is tagged, of REV itself. The source
+#   package (3.0 (quilt)) is that tarball and REV's debian/, made by dpkg-source, which refuses
+#   upstream files that differ from the tarball's: a change to the game is a new upstream release;
+# - mmdebstrap makes a clean root of the release with build-essential and nothing more;
 # - sbuild builds the binary packages there, in a user namespace: it installs the declared
-#   Build-Depends alone, and the build itself has no network;
-# - lintian of that release, in the same root, checks the source and binary packages with
-#   --pedantic, and any tag fails the build but the one named below;
-# - autopkgtest of this machine runs debian/tests against the packages installed in a fresh copy
-#   of the same root, in namespaces of its own, after updating apt's lists (--apt-upgrade), which
-#   mmdebstrap leaves empty.
-# Leaves the packages, the .changes and sbuild's log in build/deb/RELEASE/. Runs as any user with
-# subordinate ids (root gets a range of them if it has none), downloads from MIRROR (by default the
-# mirror this machine's apt uses), and is not part of ./test.sh.
+#   Build-Depends alone, runs the tests that need no display (dh_auto_test), and the build has no
+#   network; then, in the same root, that release's lintian --pedantic, where any tag fails (the
+#   package's exceptions are overrides in debian/, with their reasons); piuparts installs, removes
+#   and purges the package on a clean minimal root of the release; autopkgtest runs debian/tests
+#   against the packages installed in a fresh copy of the build's root;
+# - blhc, of the release, reads the build's log: every compile and link has the hardening flags;
+# - sbuild builds the package again as a binNMU (+b1), as Debian rebuilds it for a library's
+#   transition, and autopkgtest runs against that too.
+# The verdict is read from sbuild's own log, not from its exit status (scripts/sbuild-verdict.sh).
+# Leaves the source package, the packages, the .changes and the logs in build/deb/RELEASE/ (the
+# binNMU in its binnmu/). Runs as root, or as a user with subordinate ids (root gets a range if it
+# has none) and sudo for piuparts; installs what it needs; downloads from MIRROR (by default the
+# mirror this machine's apt uses); not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCRIPT_NAME=package.sh
 . scripts/setup.sh
 . scripts/debian-root.sh
+. scripts/sbuild-verdict.sh
 
+usage="usage: scripts/package.sh [sid|trixie|bookworm] [--commit REV] [--uncommitted]"
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 commit=HEAD
 uncommitted=0
@@ -36,16 +47,21 @@ while [ $# -gt 0 ]; do
   case $1 in
     --commit) [ $# -ge 2 ] || fail "--commit needs a revision"; commit=$2; shift ;;
     --uncommitted) uncommitted=1 ;;
+    sid | unstable) release=sid ;;
     bookworm | trixie) release=$1 ;;
-    *) fail "unknown argument '$1': usage: scripts/package.sh [bookworm|trixie] [--commit REV] [--uncommitted]" ;;
+    *) fail "unknown argument '$1': $usage" ;;
   esac
   shift
 done
+# A backport's version sorts below unstable's and names the Debian release it is for.
 case $release in
-  bookworm | trixie) ;;
-  *) fail "this machine is '$release': name the release, bookworm (Debian 12) or trixie (Debian 13)" ;;
+  sid) backport= ;;
+  trixie) backport=13 ;;
+  bookworm) backport=12 ;;
+  *) fail "this machine is '$release': name the release, sid (unstable), trixie (Debian 13) or bookworm (Debian 12)" ;;
 esac
 
+# iproute2: sbuild brings up the loopback of the build's network namespace with ip.
 ensure_packages "${PACKAGE_PACKAGES[@]}"
 
 # sbuild and autopkgtest map the root's users onto the caller's subordinate ids.
@@ -75,80 +91,211 @@ elif [ "$commit" = HEAD ] && ! git diff --quiet HEAD --; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovask-package.XXXXXXXX")
-trap 'rm -rf "$work"' EXIT
+chmod 755 "$work" # sbuild's and autopkgtest's mapped users read the tarballs
+jobs_to_end=()
+cleanup() {
+  local job
+  for job in "${jobs_to_end[@]}"; do kill "$job" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-version=$(git show "$rev:debian/changelog" | sed -n '1s/^tovask (\([^)]*\)).*/\1/p')
+changelog() { git show "$rev:debian/changelog" | dpkg-parsechangelog -l - "$@"; }
+version=$(changelog -S Version)
+upstream=${version#*:}
+upstream=${upstream%-*}
+[ "$upstream" != "$version" ] || fail "debian/changelog's version $version has no Debian revision: the package is not native"
 project_version=$(git show "$rev:CMakeLists.txt" | sed -n 's/^project(tovask VERSION \([0-9.]*\).*/\1/p')
-if [ -z "$version" ] || [ "$version" != "$project_version" ]; then
-  fail "debian/changelog says '$version' but CMakeLists.txt says '$project_version': add a changelog entry (dch -v $project_version)"
+[ "$upstream" = "$project_version" ] ||
+  fail "debian/changelog's upstream version is '$upstream' but CMakeLists.txt says '$project_version': add a changelog entry (dch -v $project_version-1)"
+distribution=$(changelog -S Distribution)
+if [ -n "$backport" ]; then
+  version=$version~bpo$backport+1
+  distribution=$release-backports
 fi
-
-# The suite the changelog names goes into the .changes; the release built on is in the .buildinfo.
-distribution=$(git show "$rev:debian/changelog" | sed -n '1s/^[^;]*) \([^;]*\);.*/\1/p')
 
 out=build/deb/$release
 rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-echo "== the source package of $(git rev-parse --short "$rev")"
-git archive --prefix="tovask-$version/" "$rev" | tar -x -C "$work" ||
-  fail "git archive could not unpack $rev"
-(cd "$work" && dpkg-source --build "tovask-$version") >"$work/dpkg-source.log" 2>&1 ||
-  { cat "$work/dpkg-source.log" >&2; fail "dpkg-source could not build the source package"; }
-cp "$work/tovask_$version.dsc" "$work/tovask_$version.tar.xz" "$out/"
-dsc=$out/tovask_$version.dsc
+echo "== the upstream tarball of $upstream"
+tag=v$upstream
+orig=tovask_$upstream.orig.tar.xz
+if git rev-parse --verify --quiet "refs/tags/$tag^{commit}" >/dev/null; then
+  git diff --quiet "$tag" "$rev" -- . ':(exclude)debian' ||
+    fail "$(git rev-parse --short "$rev") changes the game since $tag ($(git diff --name-only "$tag" "$rev" -- . ':(exclude)debian' | head -n 5 | xargs)…): a new upstream release needs its own version in CMakeLists.txt, its tag and a changelog entry"
+  upstream_rev=$tag
+else
+  echo "$SCRIPT_NAME: no tag $tag yet: the upstream tarball is $(git rev-parse --short "$rev")'s tree, the release as it would be tagged" >&2
+  upstream_rev=$rev
+fi
+# The release's tree but its debian/: the packaging is the Debian revision's, in its own tarball, and
+# a later revision's packaging must not sit stale in the upstream tarball.
+mkdir "$work/source"
+git archive --format=tar --prefix="tovask-$upstream/" "$upstream_rev" -- . ':(exclude)debian' |
+  xz --format=xz --threads=1 -6 --check=crc64 >"$work/source/$orig" || fail "git archive of $upstream_rev failed"
+echo "$orig from $upstream_rev: sha256 $(sha256sum <"$work/source/$orig" | cut -d' ' -f1)"
 
-echo "== mmdebstrap --variant=buildd $release"
+echo "== the source package $version ($distribution) of $(git rev-parse --short "$rev")"
+tree=$work/source/tovask-$upstream
+tar -xJf "$work/source/$orig" -C "$work/source"
+git archive "$rev" debian | tar -x -C "$tree" || fail "git archive could not unpack debian/ of $rev"
+if [ -n "$backport" ]; then
+  # A backport keeps the lintian overrides for its release alone: a paragraph of an overrides file
+  # that begins "# Only for sid, trixie: ..." is for those releases, whose lintian raises its tags;
+  # another release's lintian would find it unused, or its tags unknown.
+  for file in "$tree/debian/source/lintian-overrides" "$tree"/debian/*.lintian-overrides; do
+    [ -f "$file" ] || continue
+    awk -v release="$release" 'BEGIN { RS = ""; ORS = "\n\n" }
+      match($0, /^# Only for [a-z, ]+:/) {
+        split(substr($0, 12, RLENGTH - 12), names, /, */)
+        keep = 0
+        for (i in names) if (names[i] == release) keep = 1
+        if (!keep) next
+      }
+      { print }' "$file" >"$work/overrides"
+    sed -i '$d' "$work/overrides"
+    cat "$work/overrides" >"$file"
+  done
+  # What dch --bpo writes, dated after the entry it rebuilds (at the commit's time when that is
+  # later), so that the same commit gives the same source package.
+  stamp=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp)
+  committed=$(git show -s --format=%ct "$rev")
+  if [ "$committed" -gt "$stamp" ]; then stamp=$committed; else stamp=$((stamp + 1)); fi
+  {
+    printf 'tovask (%s) %s; urgency=medium\n\n  * Rebuild for %s.\n  * Keep the lintian overrides for %s alone.\n\n -- %s  %s\n\n' \
+      "$version" "$distribution" "$distribution" "$release" \
+      "$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" "$(LC_ALL=C date -u -R -d "@$stamp")"
+    cat "$tree/debian/changelog"
+  } >"$work/changelog"
+  mv "$work/changelog" "$tree/debian/changelog"
+fi
+(cd "$work/source" && dpkg-source --build "tovask-$upstream") >"$work/dpkg-source.log" 2>&1 ||
+  { cat "$work/dpkg-source.log" >&2; fail "dpkg-source could not build the source package"; }
+dsc=tovask_${version#*:}.dsc
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$work/source/$dsc" | while read -r file; do
+  cp "$work/source/$file" "$out/"
+done
+cp "$work/source/$dsc" "$out/"
+# The tests that autopkgtest must show as passed: every one debian/tests/control names.
+mapfile -t tests < <(sed -n 's/^Tests: *//p' "$tree/debian/tests/control" | tr ', ' '\n\n' | sed '/^$/d')
+
+echo "== mmdebstrap $release: the build's root (buildd) and piuparts' (minbase)"
 started=$SECONDS
-tarball=$work/$release-buildd.tar
-# The root is thrown away after the run, so dpkg need not wait for each file to reach the disk.
-run_mmdebstrap "$release" "$tarball" --variant=buildd --dpkgopt=force-unsafe-io
+buildd=$work/$release-buildd.tar
+# A .tar.gz: Debian 12's piuparts unpacks its root with tar -z.
+minbase=$work/$release-minbase.tar.gz
+# Both roots are thrown away after the run, so dpkg need not wait for each file to reach the disk.
+run_mmdebstrap "$release" "$minbase" --variant=minbase --dpkgopt=force-unsafe-io &
+jobs_to_end+=($!)
+run_mmdebstrap "$release" "$buildd" --variant=buildd --dpkgopt=force-unsafe-io
+wait "${jobs_to_end[-1]}" || fail "mmdebstrap could not make piuparts' root"
 echo "== took $((SECONDS - started)) s"
 
-# Any lintian tag fails, info and pedantic ones too, but one: the Standards-Version. Debian 12's
-# lintian (2.116.3) knows no policy newer than 4.6.2 and warns of a newer one, while Debian 13's
-# (2.122.0) notes 4.6.2 as out of date, an info. The package states the newest that both accept.
-suppressed=out-of-date-standards-version
-# A package built without a home page (TOVASK_HOMEPAGE_URL) has none in its metainfo, for none is
-# made up, and AppStream 1.0 (Debian 13) warns of that, which lintian's appstream check reports as
-# appstream-metadata-validation-failed. The same validation runs in autopkgtest's desktop-metadata
-# test, which lets that one warning pass, and no other.
-# Debian 12's lintian (2.116.3) has no such check, nor the tag.
-if [ -z "${TOVASK_HOMEPAGE_URL:-}" ] && [ "$release" = trixie ]; then
-  suppressed+=,appstream-metadata-validation-failed
-  echo "$SCRIPT_NAME: no home page given (TOVASK_HOMEPAGE_URL): the metainfo has none" >&2
-fi
+# perl_list WORD...: the words as a Perl list of strings, for sbuild's configuration.
+perl_list() { printf "'%s', " "$@"; }
+# The options go in sbuild's configuration, not on its command line: from Debian 13 on, sbuild's
+# defaults for a build in a user namespace name a testbed of their own, to which options given on
+# the command line are only added.
 lintian_options=(--pedantic --display-info --display-experimental
-  --fail-on=error,warning,info,pedantic,experimental --suppress-tags="$suppressed")
-# The addresses for the metainfo reach the build only as given here: sbuild clears the rest of
-# the environment.
-cat >"$work/sbuild.conf" <<'EOF'
-$lintian_require_success = 1;
-$autopkgtest_require_success = 1;
-$build_environment = { map { $_ => $ENV{$_} } grep { ($ENV{$_} // '') ne '' }
-  qw(TOVASK_HOMEPAGE_URL TOVASK_SCREENSHOT_URL) };
+  --fail-on=error,warning,info,pedantic,experimental)
+# piuparts' own sources.list and apt settings are those of its root, made by mmdebstrap: the
+# mirror, and for unstable a Release file taken past its Valid-Until date.
+piuparts_options=(--basetgz="$minbase" --keep-sources-list --distribution="$release")
+autopkgtest_options=(--apt-upgrade -- unshare --release "$release" --tarball "$buildd")
+# Root needs no sudo for piuparts; a user goes through sudo.
+# sbuild hands piuparts no PATH, and piuparts finds chroot in /usr/sbin.
+piuparts_root="\$piuparts_root_args = ['sudo', '--'];"
+[ "$(id -u)" -eq 0 ] && piuparts_root="\$piuparts_root_args = ['env', 'PATH=/usr/sbin:/usr/bin:/sbin:/bin'];"
+write_sbuild_conf() {
+  cat >"$1" <<EOF
+\$lintian_require_success = 1;
+\$piuparts_require_success = 1;
+\$autopkgtest_require_success = 1;
+\$lintian_opts = [$(perl_list "${lintian_options[@]}")];
+\$piuparts_opts = [$(perl_list "${piuparts_options[@]}")];
+\$autopkgtest_opts = [$(perl_list "${autopkgtest_options[@]}")];
+\$autopkgtest_root_args = [''];
+$piuparts_root
 1;
 EOF
+}
+write_sbuild_conf "$work/sbuild.conf"
 
-autopkgtest_options=(--apt-upgrade -- unshare --release "$release" --tarball "$tarball")
+# A backport's .changes carries the changelog since the release it comes from, as backports' own
+# uploads do, and so the unstable entry too.
+build_options=()
+[ -n "$backport" ] && build_options=(--debbuildopt=-v0)
+# sbuild_run LOG OPTION...: sbuild in the build's root, its status on failure.
+sbuild_run() {
+  local log=$1 status=0
+  shift
+  (cd "$(dirname "$log")" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare \
+    --chroot="$buildd" --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --nolog \
+    "${build_options[@]}" "$@") >"$log" 2>&1 || status=$?
+  return "$status"
+}
+# show_checks LOG: sbuild's summary, lintian's tags and autopkgtest's and piuparts' results.
+show_checks() {
+  sed -n '/^| Summary /,$p' "$1" | grep -E '^(Autopkgtest|Build-Time|Lintian|Piuparts|Status|Version):' || true
+  sed -n '/^| Run lintian /,/^| Post Build/p' "$1" | grep -E '^(E|W|I|P|X|O|N): ' || true
+  grep -E '^[0-9.ms]+ (INFO: PASS: All tests|ERROR: )' "$1" | sed 's/^[0-9.ms]* /piuparts: /' || true
+  autopkgtest_results "$1"
+}
+# judge LOG WHAT CHECK... -- TEST...: fails the script unless every check and test passed.
+judge() {
+  local log=$1 what=$2 said
+  shift 2
+  if ! said=$(sbuild_verdict "$log" "$@"); then
+    tail -n 40 "$log" >&2
+    echo "$said" | sed "s/^/$SCRIPT_NAME: /" >&2
+    fail "$what did not pass every check on $release: see $log"
+  fi
+}
 
-echo "== sbuild, lintian and autopkgtest in $release"
+echo "== sbuild, lintian, piuparts and autopkgtest in $release"
 started=$SECONDS
 status=0
-(cd "$out" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare --chroot="$tarball" \
-  --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --no-run-piuparts \
-  --run-lintian "${lintian_options[@]/#/--lintian-opt=}" \
-  --run-autopkgtest --autopkgtest-root-arg= \
-  "${autopkgtest_options[@]/#/--autopkgtest-opt=}" \
-  --nolog "$dsc") >"$out/sbuild.log" 2>&1 || status=$?
+sbuild_run "$out/sbuild.log" --run-lintian --run-piuparts --run-autopkgtest "$out/$dsc" || status=$?
+echo "== took $((SECONDS - started)) s (sbuild's status $status)"
+show_checks "$out/sbuild.log"
+judge "$out/sbuild.log" "the build" Lintian Piuparts Autopkgtest -- "${tests[@]}"
+
+echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
+started=$SECONDS
+# blhc of the release runs in a root of its own that only reads the log, never in the build's.
+run_mmdebstrap "$release" /dev/null --variant=apt --include=blhc \
+  --customize-hook="upload $out/sbuild.log /tmp/sbuild.log" \
+  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
+  --customize-hook="download /tmp/blhc.txt $out/blhc.txt" \
+  --customize-hook="download /tmp/blhc.status $work/blhc.status" &
+jobs_to_end+=($!)
+blhc_job=$!
+
+mkdir "$out/binnmu"
+cp "$out/$dsc" "$out/binnmu/"
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$out/$dsc" | while read -r file; do
+  cp "$out/$file" "$out/binnmu/"
+done
+status=0
+# The rebuild's changelog entry is dated after the package's, as a build daemon's would be.
+sbuild_run "$out/binnmu/sbuild.log" --binNMU=1 --make-binNMU="Rebuild to test the package after a binNMU." \
+  --binNMU-timestamp="$(LC_ALL=C date -u -R -d "@$(($(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) + 1))")" \
+  --maintainer="$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" \
+  --no-run-lintian --no-run-piuparts --run-autopkgtest "$out/binnmu/$dsc" || status=$?
+echo "== the binNMU (sbuild's status $status):"
+show_checks "$out/binnmu/sbuild.log"
+judge "$out/binnmu/sbuild.log" "the binNMU" Autopkgtest -- "${tests[@]}"
+
+wait "$blhc_job" || fail "mmdebstrap could not make blhc's root"
 echo "== took $((SECONDS - started)) s"
-# sbuild's own summary, lintian's tags and autopkgtest's results.
-sed -n '/^| Summary /,$p' "$out/sbuild.log" | grep -E '^(Autopkgtest|Build-Time|Lintian|Status|Package-Time):' || true
-sed -n '/^| Run lintian /,/^| Post Build/p;/^autopkgtest .*: @@@@* summary/,/^$/p' "$out/sbuild.log" |
-  grep -E '^(E|W|I|P|X|O): |^[a-z-]+ +(PASS|FAIL|SKIP)' || true
-[ "$status" -eq 0 ] || {
-  tail -n 30 "$out/sbuild.log" >&2
-  fail "sbuild failed for $release (status $status): see $out/sbuild.log"
-}
-ls -1 "$out"/*.deb
+blhc_status=$(cat "$work/blhc.status")
+echo "blhc --all --debian, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
+cat "$out/blhc.txt"
+[ "$blhc_status" -eq 0 ] && [ ! -s "$out/blhc.txt" ] ||
+  fail "blhc finds compiles or links without the hardening flags (status $blhc_status): see $out/blhc.txt"
+
+ls -1 "$out"/*.deb "$out"/binnmu/*.deb
+echo "$SCRIPT_NAME: $version for $distribution built in $release, and lintian, piuparts, autopkgtest (after a binNMU too) and blhc passed"

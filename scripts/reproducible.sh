@@ -9,8 +9,8 @@
 # version, the number of CPUs, the environment, HOME and PATH), and compares the .deb files. Where
 # they differ, diffoscope says where, and its report is kept.
 #   scripts/reproducible.sh [RELEASE] [DSC]
-# RELEASE is bookworm (Debian 12) or trixie (Debian 13), by default this machine's own. DSC is the
-# source package, by default the one scripts/package.sh left in build/deb/RELEASE/. Runs as root
+# RELEASE is sid (unstable), trixie (Debian 13) or bookworm (Debian 12), by default this machine's
+# own. DSC is the source package, by default the one scripts/package.sh left in build/deb/RELEASE/. Runs as root
 # (for namespaces and chroot), downloads from MIRROR (by default the mirror this machine's apt
 # uses), and is not part of ./test.sh. The builds have no network.
 set -euo pipefail
@@ -22,15 +22,17 @@ SCRIPT_NAME=reproducible.sh
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ $# -ge 1 ] && release=$1
 case $release in
+  sid | unstable) release=sid ;;
   bookworm | trixie) ;;
-  *) fail "unknown release '$release': bookworm (Debian 12) or trixie (Debian 13)" ;;
+  *) fail "unknown release '$release': sid (unstable), trixie (Debian 13) or bookworm (Debian 12)" ;;
 esac
 [ "$(id -u)" -eq 0 ] || fail "namespaces and chroot need root: run it as root"
 ensure_packages mmdebstrap dpkg-dev
 if [ $# -ge 2 ]; then
   dsc=$2
 else
-  dsc=build/deb/$release/tovask_$(dpkg-parsechangelog -S Version).dsc
+  dsc=$(ls build/deb/"$release"/tovask_*.dsc 2>/dev/null | head -n 1 || true)
+  dsc=${dsc:-build/deb/$release/tovask_VERSION.dsc}
 fi
 [ -f "$dsc" ] || fail "no source package at $dsc: build it first with scripts/package.sh $release"
 
@@ -50,12 +52,12 @@ make_root "$release" "$root" --variant=buildd \
   --include=reprotest,disorderfs,faketime,locales-all,tzdata,sudo,diffoscope-minimal
 echo "== took $((SECONDS - started)) s"
 
-mkdir -p "$root/build/source"
-# The .dsc and the files it lists.
-cp "$dsc" "$root/build/source/"
-sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc" | while read -r file; do
-  cp "$(dirname "$dsc")/$file" "$root/build/source/"
-done
+# The .dsc and the files it lists, copied in by the root's own tar: nothing is written into a root
+# from outside.
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc" |
+  tar -c -C "$(dirname "$dsc")" -f - "$(basename "$dsc")" -T - |
+  in_root "$root" /bin/sh -c 'mkdir -p /build/source && tar -x -C /build/source -f -' ||
+  fail "could not copy the source package into $root"
 source_name=$(basename "$dsc")
 
 echo "== apt-get build-dep ./$source_name"
@@ -66,9 +68,8 @@ in_root "$root" /bin/sh -c "cd /build/source && apt-get update -qq && apt-get bu
 }
 # The second build's user, who owns nothing here. fusermount reads the mount table from /etc/mtab,
 # and sudo looks up the host's own name.
-in_root "$root" useradd --create-home --user-group builder
-ln -sf ../proc/self/mounts "$root/etc/mtab"
-echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
+in_root "$root" /bin/sh -c 'useradd --create-home --user-group builder &&
+  ln -sf ../proc/self/mounts /etc/mtab && echo "127.0.1.1 $1" >>/etc/hosts' setup "$(hostname)"
 
 # Debian 12's reprotest (0.7.23) runs sudo -h localhost to change the user back, which Debian 12's
 # sudo refuses outside of listing privileges, and with it the host name's change, which it also

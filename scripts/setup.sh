@@ -61,9 +61,11 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev d
   appstream-compose xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca weston sway grim reuse xdotool mmdebstrap librsvg2-common)
 # What building and checking the Debian package needs on this machine: the package itself is built
-# in a clean root with only its Build-Depends, and lintian of the release runs there too. uidmap
-# maps the root's users onto subordinate ids.
-PACKAGE_PACKAGES=(git dpkg-dev mmdebstrap sbuild autopkgtest uidmap)
+# in a clean root with only its Build-Depends, and lintian and blhc of the release run in roots of
+# the release too. uidmap maps the roots' users onto subordinate ids; sbuild brings up the loopback
+# of the build's network namespace with iproute2's ip; piuparts runs on this machine, in a root of
+# the release.
+PACKAGE_PACKAGES=(git dpkg-dev xz-utils mmdebstrap sbuild autopkgtest piuparts uidmap iproute2)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

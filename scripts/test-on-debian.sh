@@ -4,8 +4,12 @@
 
 # Proves ./test.sh on a fresh Debian: a minimal root of RELEASE made by mmdebstrap, with only the
 # files of the commit checked out copied in, runs ./test.sh as root in namespaces of its own, which
-# must install all it needs itself, build and pass.
+# must install all it needs itself, build and pass. With --package it proves scripts/package.sh
+# RELEASE there in the same way, from a clone of this repository at the commit checked out: the
+# package for RELEASE built and checked on a fresh machine of RELEASE, which makes its own roots;
+# what it leaves is copied to build/deb-on-RELEASE/.
 #   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]
+#   scripts/test-on-debian.sh RELEASE --package
 # RELEASE: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable).
 # The options go to ./test.sh (--plain: the plain pass alone). Runs as root (for namespaces,
 # chroot and mount) and downloads a Debian system from MIRROR (by default the mirror this
@@ -17,7 +21,7 @@ SCRIPT_NAME=test-on-debian.sh
 . scripts/setup.sh
 . scripts/debian-root.sh
 
-[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie|forky|sid [TEST_OPTION...]"
+[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie|forky|sid [TEST_OPTION...|--package]"
 release=$1
 shift
 case $release in
@@ -40,20 +44,51 @@ step "mmdebstrap --variant=minbase $release $root"
 make_root "$release" "$root"
 took mmdebstrap
 
-# The files of the commit checked out, as git has them: no build directory, nothing a build left,
-# and none of the working tree's changes, which may be half made.
-mkdir -p "$root/src/tovask"
-git archive HEAD | tar -xf - -C "$root/src/tovask" ||
-  fail "could not copy the project's files into $root"
+package=0
+if [ "${1:-}" = --package ]; then
+  [ $# -eq 1 ] || fail "--package takes no other option"
+  package=1
+fi
+# Copied in by the root's own tar and git, for nothing is written into a root from outside once
+# packages' scripts have run in it.
+mkdir -p "$root/src"
+if [ "$package" -eq 1 ]; then
+  # A clone, for package.sh packs a commit and looks for the release's tag; the commit checked
+  # out and the tags go in a bundle.
+  step "git clone of $(git rev-parse --short HEAD) in the $release root"
+  work=$(mktemp -d)
+  trap 'remove_root "$root"; rm -rf "$work"' EXIT
+  git bundle create -q "$work/repo.bundle" HEAD --tags 2>/dev/null ||
+    git bundle create -q "$work/repo.bundle" HEAD || fail "git could not bundle HEAD"
+  in_root "$root" /bin/sh -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends git >/dev/null &&
+    cat >/tmp/repo.bundle && git clone -q /tmp/repo.bundle /src/tovask && rm /tmp/repo.bundle' \
+    <"$work/repo.bundle" || fail "could not clone the project into $root"
+  took "git clone"
+  command=(scripts/package.sh "$release")
+else
+  # The files of the commit checked out, as git has them: no build directory, nothing a build left,
+  # and none of the working tree's changes, which may be half made.
+  git archive HEAD | in_root "$root" /bin/sh -c 'mkdir -p /src/tovask && tar -xf - -C /src/tovask' ||
+    fail "could not copy the project's files into $root"
+  command=(./test.sh "$@")
+fi
 
-step "./test.sh $* in the $release root"
+step "${command[*]} in the $release root"
 # Each line after the seconds since the step began, which show where the time goes: apt, the
 # build, each test.
 status=0
-in_root "$root" /bin/bash -c 'cd /src/tovask && exec ./test.sh "$@"' test.sh "$@" 2>&1 |
+in_root "$root" /bin/bash -c 'cd /src/tovask && exec "$@"' run "${command[@]}" 2>&1 |
   while IFS= read -r line; do printf '%5d s | %s\n' "$((SECONDS - step_started))" "$line"; done ||
   status=$?
-took "./test.sh $*"
+took "${command[*]}"
+if [ "$package" -eq 1 ]; then
+  # What package.sh left, its logs among it, read out by the root's own tar before the root goes.
+  rm -rf "build/deb-on-$release"
+  mkdir -p "build/deb-on-$release"
+  in_root "$root" /bin/sh -c 'cd /src/tovask/build/deb 2>/dev/null && tar -c .' |
+    tar -x -C "build/deb-on-$release" || true
+  echo "== what package.sh left is in build/deb-on-$release/"
+fi
 echo "== in all $((SECONDS - started)) s"
-[ "$status" -eq 0 ] || fail "./test.sh $* fails on a fresh $release (see above)"
-echo "$SCRIPT_NAME: ./test.sh $* passes on a fresh $release"
+[ "$status" -eq 0 ] || fail "${command[*]} fails on a fresh $release (see above)"
+echo "$SCRIPT_NAME: ${command[*]} passes on a fresh $release"

@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian roots of scripts/debian-root.sh cannot touch this machine: while a command runs in a
-# root, none of the root's mounts is in this machine's mount table, even under a shared mount;
-# when it ends, no mount and no process of it is left; a root with a mount in it is not removed;
-# and a failed mmdebstrap is reported with its own lines whole, its log kept in a private folder
-# outside the root.
+# The Debian roots of scripts/debian-root.sh keep their mounts and processes to themselves, and no
+# more: a command in a root runs as this machine's root, in its user and network namespaces, but in
+# mount, PID, IPC and UTS namespaces of the root's own, with the root as its "/". While it runs, none
+# of the root's mounts is in this machine's mount table, even under a shared mount, and it can make
+# a user namespace, as sbuild, autopkgtest and piuparts in a root do; when it ends, no mount and no
+# process of it is left; a root with a mount in it is not removed; and a failed mmdebstrap is
+# reported with its own lines whole, its log kept in a private folder outside the root.
 #   debian_root_test.sh
 # Needs root, for mount namespaces and chroot; exits 77 (skipped) without it.
 set -euo pipefail
@@ -47,7 +49,7 @@ check() {
 small_root() {
   local root=$1 program
   mkdir -p "$root"/{proc,sys,dev,tmp}
-  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch; do
+  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch /usr/bin/umount /usr/bin/unshare; do
     cp --parents -L "$program" "$root"
     ldd "$program" | grep -oE '/[^ ]+' | while read -r library; do
       cp --parents -L "$library" "$root"
@@ -68,10 +70,11 @@ mounts_under() { awk -v root="$1" '$5 == root || index($5, root "/") == 1' /proc
 # machine sees them: a root inside another root reads /proc/PID/root otherwise.
 leftover=600.$$
 processes_left() { { pgrep -f "^sleep $leftover\$" || true; } | xargs; }
-wait_for() {
-  for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.05; done
+eventually() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
   return 1
 }
+wait_for() { eventually test -e "$1"; }
 
 echo "== while a command runs in the root"
 # It leaves a process behind that would run for ten minutes, then waits to be told to end.
@@ -83,7 +86,10 @@ check "the command starts in the root" wait_for "$root/tmp/running"
 during=$(mounts_under "$root")
 [ -z "$during" ] || printf 'mounts of the root in this machine'"'"'s table:\n%s\n' "$during"
 check "none of the root's mounts is in this machine's table" test -z "$during"
-check "what it started runs" test -n "$(processes_left)"
+# The touch may come before the sleep it started has its name.
+runs_left() { [ -n "$(processes_left)" ]; }
+check "what it started runs" eventually runs_left
+check "a command in the root can make a user namespace" in_root "$root" /usr/bin/unshare --user /bin/bash -c :
 touch "$root/tmp/end"
 wait "$session"
 

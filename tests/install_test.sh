@@ -36,6 +36,7 @@ $prefix/share/icons/hicolor/128x128/apps/tovask.png
 $prefix/share/icons/hicolor/256x256/apps/tovask.png
 $prefix/share/icons/hicolor/scalable/apps/tovask.svg
 $prefix/share/metainfo/$app_id.metainfo.xml
+$prefix/share/man/man6/tovask.6
 LIST
 )
 [ "$installed" = "$expected" ] ||
