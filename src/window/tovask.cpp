@@ -46,7 +46,9 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
                controls_.button("Command2"),
                controls_.button("Command3"),
                timer1_},
-      binding_(widgets_, *messages_) {
+      // What the window makes of the end of a game comes next; for now it goes on watching its
+      // widgets.
+      binding_(widgets_, *messages_, [](const play::GameEnd&) {}) {
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
   setUpKeyboard(std::move(clock));
