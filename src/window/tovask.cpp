@@ -46,9 +46,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
                controls_.button("Command2"),
                controls_.button("Command3"),
                timer1_},
-      // What the window makes of the end of a game comes next; for now it goes on watching its
-      // widgets.
-      binding_(widgets_, *messages_, [](const play::GameEnd&) {}) {
+      binding_(widgets_, *messages_, [this](const play::GameEnd& end) { gameEnded(end); }) {
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
   setUpKeyboard(std::move(clock));
@@ -104,7 +102,7 @@ void tovask::setUpKeyboard(window::SteadyClock clock) {
   setTabOrder(&widgets_.command1, &widgets_.command2);
   setTabOrder(&widgets_.command2, &widgets_.command3);
   setTabOrder(&widgets_.command3, cardGrid_);
-  new window::LateKeyGuard(widgets_.command3, std::move(clock));
+  lateKeys_ = new window::LateKeyGuard(widgets_.command3, std::move(clock));
 }
 
 // The window opens maximized, but restored, its design's size would cut off most of the game.
@@ -167,4 +165,10 @@ void tovask::connectEvents() {
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
   connect(&widgets_.command3, &QPushButton::clicked, this,
           [this] { play::PlayAgain(state_, binding_); });
+}
+
+// The rules tell the window once that a game ended, with もう一度 already offered and focused:
+// it takes no key for a moment.
+void tovask::gameEnded(const play::GameEnd&) {
+  lateKeys_->holdOff();
 }
