@@ -3,11 +3,13 @@
 
 #include "tovask.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QIcon>
 #include <QShortcut>
 
 #include "accessible_names.h"
+#include "accessible_offers.h"
 #include "arrange_cards.h"
 #include "design.h"
 #include "fonts.h"
@@ -83,14 +85,28 @@ void tovask::applyWindowDesign() {
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
-// The cards are named through the card grid, which knows which side is up. Each box is labelled
-// by the caption beside it: a screen reader speaks the caption, then the box's text, and an empty
-// box by its caption alone, once.
+// The window lists its controls to screen readers, and not the labels that draw the cards, which
+// the card grid offers as its items, one per card, named by the side that is up. Each box is
+// labelled by the caption beside it: a screen reader speaks the caption, then the box's text, and
+// an empty box by its caption alone, once.
 void tovask::nameForScreenReaders() {
+  window::offerWindow(*this);
+  dropInterfaceMadeEarly();
   cardGridAccess_ = new window::CardGridAccessibility(*cardGrid_);
   controls_.label("Label5").setBuddy(&widgets_.label3);
   controls_.label("Label6").setBuddy(&widgets_.label4);
   new window::GameEndReason(widgets_.command3, widgets_.label4);
+}
+
+// Qt 6.8 makes the window's accessible interface while the window is being built, before the
+// window offers its own, and keeps it: Qt's own, which lists the labels that draw the cards. It
+// goes, and the next client to ask gets the window's. Qt 6.4 makes none before the window shows.
+void tovask::dropInterfaceMadeEarly() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+  if (made && !window::madeByOffer(*made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+#endif
 }
 
 // The tab chain runs through the three buttons and then the card grid. The window opens with the

@@ -67,6 +67,42 @@ TEST_F(CardPaneTest, PaneHoldsACanvasSoThatNoReaderCallsItEmpty) {
   EXPECT_EQ(pane()->child(51), nullptr);
 }
 
+struct GridPlace {
+  const char* name;
+  int row, column;
+  int position;  // 0: no card lies there
+};
+
+void PrintTo(const GridPlace& place, std::ostream* out) {
+  *out << place.name;
+}
+
+class CellAtTest : public CardPaneTest, public ::testing::WithParamInterface<GridPlace> {};
+
+TEST_P(CellAtTest, TableAnswersWithTheCardAtARowAndColumnAndNothingOutsideTheGrid) {
+  // A client that asks the table for a place outside its 5 rows and 10 columns gets no object,
+  // neither the ring's layer after the last card nor a card of the next row.
+  const GridPlace& place = GetParam();
+  QAccessibleInterface* found = pane()->tableInterface()->cellAt(place.row, place.column);
+  if (!place.position) {
+    EXPECT_EQ(found, nullptr);
+    return;
+  }
+  EXPECT_EQ(found, pane()->child(place.position - 1));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->text(QAccessible::Name),
+            QStringLiteral("%1番のカード、裏向き").arg(place.position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CellAtTest,
+    ::testing::Values(GridPlace{"TopLeft", 0, 0, 1}, GridPlace{"LastColumn", 0, 9, 10},
+                      GridPlace{"LastRow", 4, 0, 41}, GridPlace{"BottomRight", 4, 9, 50},
+                      GridPlace{"RowAbove", -1, 0, 0}, GridPlace{"ColumnLeftOfIt", 0, -1, 0},
+                      GridPlace{"RowBelow", 5, 0, 0}, GridPlace{"ColumnRightOfIt", 0, 10, 0},
+                      GridPlace{"PastBothEnds", 5, 10, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CardPaneTest, TableSelectsNothingAndSaysSo) {
   // Cards are turned, never selected: every way a client may ask to select or unselect a row or
   // a column fails, and leaves nothing selected.
