@@ -13,7 +13,6 @@
 #include "arrange_cards.h"
 #include "design.h"
 #include "fonts.h"
-#include "game_end_reason.h"
 #include "play.h"
 #include "to_qt.h"
 
@@ -95,7 +94,7 @@ void tovask::nameForScreenReaders() {
   cardGridAccess_ = new window::CardGridAccessibility(*cardGrid_);
   controls_.label("Label5").setBuddy(&widgets_.label3);
   controls_.label("Label6").setBuddy(&widgets_.label4);
-  new window::GameEndReason(widgets_.command3, widgets_.label4);
+  endNotice_ = new window::GameEndNotice(*this, widgets_.command3);
 }
 
 // Qt 6.8 makes the window's accessible interface while the window is being built, before the
@@ -179,12 +178,15 @@ void tovask::connectEvents() {
     cardGridAccess_->tellOnFocus(window::judgementNews(state_.pairCount != pairsBefore));
   });
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
-  connect(&widgets_.command3, &QPushButton::clicked, this,
-          [this] { play::PlayAgain(state_, binding_); });
+  connect(&widgets_.command3, &QPushButton::clicked, this, [this] {
+    play::PlayAgain(state_, binding_);
+    endNotice_->withdraw();
+  });
 }
 
-// The rules tell the window once that a game ended, with もう一度 already offered and focused:
-// it takes no key for a moment.
-void tovask::gameEnded(const play::GameEnd&) {
+// The rules tell the window once that a game ended, and why, with もう一度 already offered and
+// focused: it takes no key for a moment, and screen readers are told why, once.
+void tovask::gameEnded(const play::GameEnd& end) {
   lateKeys_->holdOff();
+  endNotice_->tell(window::gameEndReason(end));
 }
