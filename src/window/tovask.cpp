@@ -3,7 +3,6 @@
 
 #include "tovask.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QIcon>
 #include <QShortcut>
@@ -48,6 +47,9 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
                controls_.button("Command3"),
                timer1_},
       binding_(widgets_, *messages_, [this](const play::GameEnd& end) { gameEnded(end); }) {
+  // Qt 6.8 makes the window's accessible interface as the window is given its title, and keeps
+  // it; Qt 6.4 waits until the window shows. The window offers its own first.
+  window::offerWindow(*this);
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
   setUpKeyboard(std::move(clock));
@@ -84,28 +86,15 @@ void tovask::applyWindowDesign() {
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
-// The window lists its controls to screen readers, and not the labels that draw the cards, which
-// the card grid offers as its items, one per card, named by the side that is up. Each box is
-// labelled by the caption beside it: a screen reader speaks the caption, then the box's text, and
-// an empty box by its caption alone, once.
+// The card grid offers screen readers one item per card, named by the side that is up, and the
+// labels that draw the cards as drawings, which the window does not list. Each box is labelled by
+// the caption beside it: a screen reader speaks the caption, then the box's text, and an empty box
+// by its caption alone, once.
 void tovask::nameForScreenReaders() {
-  window::offerWindow(*this);
-  dropInterfaceMadeEarly();
   cardGridAccess_ = new window::CardGridAccessibility(*cardGrid_);
   controls_.label("Label5").setBuddy(&widgets_.label3);
   controls_.label("Label6").setBuddy(&widgets_.label4);
   endNotice_ = new window::GameEndNotice(*this, widgets_.command3);
-}
-
-// Qt 6.8 makes the window's accessible interface while the window is being built, before the
-// window offers its own, and keeps it: Qt's own, which lists the labels that draw the cards. It
-// goes, and the next client to ask gets the window's. Qt 6.4 makes none before the window shows.
-void tovask::dropInterfaceMadeEarly() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
-  if (made && !window::madeByOffer(*made))
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-#endif
 }
 
 // The tab chain runs through the three buttons and then the card grid. The window opens with the

@@ -48,7 +48,6 @@ class tovask : public QWidget {
  private:
   void applyWindowDesign();
   void nameForScreenReaders();
-  void dropInterfaceMadeEarly();
   void setUpKeyboard(window::SteadyClock clock);
   void measureGame();
   void keepEveryControlInView();

@@ -14,7 +14,6 @@ namespace {
 struct Offer {
   InterfaceMaker make;
   bool drawing = false;
-  const QAccessibleInterface* made = nullptr;  // the last interface made, owned by Qt's cache
 };
 
 QHash<const QObject*, Offer>& offers() {
@@ -25,11 +24,8 @@ QHash<const QObject*, Offer>& offers() {
 // Asked once for each class name of the object, most derived first; answers on the first.
 QAccessibleInterface* offeredInterface(const QString& className, QObject* object) {
   if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
-  const auto offer = offers().find(object);
-  if (offer == offers().end()) return nullptr;
-  QAccessibleInterface* made = offer->make(*object);
-  offer->made = made;
-  return made;
+  const auto offer = offers().constFind(object);
+  return offer == offers().constEnd() ? nullptr : offer->make(*object);
 }
 
 QAccessible::UpdateHandler passedOnTo = nullptr;
@@ -103,11 +99,6 @@ void offer(QObject& object, Offer offer) {
 
 void offerInterface(QObject& object, InterfaceMaker make) {
   offer(object, {std::move(make)});
-}
-
-bool madeByOffer(const QAccessibleInterface& accessible) {
-  const auto offer = offers().constFind(accessible.object());
-  return offer != offers().constEnd() && offer->made == &accessible;
 }
 
 void offerAsDrawing(QWidget& widget) {

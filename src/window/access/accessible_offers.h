@@ -17,9 +17,6 @@ namespace window {
 using InterfaceMaker = std::function<QAccessibleInterface*(QObject&)>;
 void offerInterface(QObject& object, InterfaceMaker make);
 
-// Whether `accessible` was made by an offer, and not by Qt for an object not yet offered then.
-bool madeByOffer(const QAccessibleInterface& accessible);
-
 // `widget` draws what an object offered elsewhere tells, a card's side: it is no part of the
 // tree, it names nothing, and no event names it, so that a client meets each card once, and
 // never a face that lies down.
