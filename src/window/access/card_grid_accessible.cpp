@@ -293,13 +293,9 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::EnabledChange) {
     // The board locks or unlocks all at once: a reader hears of the card it is on, once the turn
     // that locked it, if any, is done, and of any other card as it comes to it.
-    if (backPositions_.value(watched) == grid_.position() && grid_.hasFocus())
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            if (grid_.hasFocus()) tellLock(grid_.position());
-          },
-          Qt::QueuedConnection);
+    if (backPositions_.value(watched) == grid_.position() && grid_.hasFocus()) {
+      QMetaObject::invokeMethod(this, &CardGridAccessibility::tellCursorLock, Qt::QueuedConnection);
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -332,6 +328,10 @@ void CardGridAccessibility::announceCursor() {
   tellLock(position);
   QAccessibleEvent focus(pane->cell(position, sideUp(grid_, position)), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
+}
+
+void CardGridAccessibility::tellCursorLock() {
+  if (grid_.hasFocus()) tellLock(grid_.position());
 }
 
 // A client keeps what it learnt of a card until it is told otherwise; it learns that a back

@@ -46,8 +46,9 @@ class CardGridAccessibility : public QObject {
   void announceCursorLater();
   void announceCursor();
   // Tells a client that the back at `position`, while it is up, locked or unlocked, unless it was
-  // told so last.
+  // told so last; the card under the cursor, while the grid has the focus.
   void tellLock(int position);
+  void tellCursorLock();
   void renameGrid(const QString& name);
   QString gridName() const;
 
