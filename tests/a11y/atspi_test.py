@@ -15,7 +15,7 @@ import re
 import sys
 import unittest
 
-from game_session import GameSession
+from game_session import GameSession, sent_by_the_game
 
 # The zoom as the tests outside the process work it out, beside this directory.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -73,7 +73,8 @@ class Events:
             pyatspi.Registry.registerEventListener(self.record, event_type)
 
     def record(self, event):
-        self.seen.append((event.type, event.source, event.detail1, event.any_data))
+        if sent_by_the_game(event):
+            self.seen.append((event.type, event.source, event.detail1, event.any_data))
 
     def clear(self):
         pump(0.2)

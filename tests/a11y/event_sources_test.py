@@ -19,7 +19,7 @@ import os
 import sys
 import unittest
 
-from game_session import GameSession
+from game_session import GameSession, sent_by_the_game
 
 GAME = None  # the executable, from the command line
 SETTLE_SECONDS = 1.0  # after a key, for the events it causes to arrive
@@ -88,6 +88,8 @@ class Recorder:
             pyatspi.Registry.registerEventListener(self.record, event_type)
 
     def record(self, event):
+        if not sent_by_the_game(event):
+            return
         try:
             if event.source.getApplication() != self.application:
                 return

@@ -12,6 +12,15 @@ from desktop import Desktop
 WAIT_SECONDS = 10  # the longest any one poll waits
 
 
+def sent_by_the_game(event):
+    """Whether the game sent `event`. On Debian unstable (at-spi2-core 2.62, Qt 6.11) the client
+    library tells its own listeners that an object is defunct as it lets go of its copy of it
+    (atspi_accessible_dispose), which it did after every event of the game; that copy can no
+    longer be asked anything ("The application no longer exists"). Qt's bridge sends no defunct
+    state of its own."""
+    return event.type != "object:state-changed:defunct"
+
+
 class GameSession:
     """The desktop, the game on it, and pyatspi, imported only once the AT-SPI bus has started
     with the display. Every wait is a bounded poll that fails as soon as the game ends."""
