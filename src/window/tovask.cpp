@@ -48,7 +48,7 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
                timer1_},
       binding_(widgets_, *messages_, [this](const play::GameEnd& end) { gameEnded(end); }) {
   // Qt 6.8 makes the window's accessible interface as the window is given its title, and keeps
-  // it; Qt 6.4 waits until the window shows. The window offers its own first.
+  // it; Qt 6.4 and 6.11 wait until it is asked for. The window offers its own first.
   window::offerWindow(*this);
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
