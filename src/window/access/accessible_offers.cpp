@@ -14,6 +14,7 @@ namespace {
 struct Offer {
   InterfaceMaker make;
   bool drawing = false;
+  const QMetaObject* type = nullptr;  // what the object was as it was offered
 };
 
 QHash<const QObject*, Offer>& offers() {
@@ -21,11 +22,16 @@ QHash<const QObject*, Offer>& offers() {
   return byObject;
 }
 
-// Asked once for each class name of the object, most derived first; answers on the first.
+// Asked once for each class name of the object, most derived first; answers on the first, and
+// only while the object is what it was as it was offered: a widget being destroyed, which Qt may
+// still ask about as it gives up the focus, is only a QWidget by then.
 QAccessibleInterface* offeredInterface(const QString& className, QObject* object) {
-  if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
+  if (!object) return nullptr;
   const auto offer = offers().constFind(object);
-  return offer == offers().constEnd() ? nullptr : offer->make(*object);
+  if (offer == offers().constEnd() || object->metaObject() != offer->type ||
+      className != QLatin1String(offer->type->className()))
+    return nullptr;
+  return offer->make(*object);
 }
 
 QAccessible::UpdateHandler passedOnTo = nullptr;
@@ -91,6 +97,7 @@ QWidget& widgetOf(QObject& object) {
 
 void offer(QObject& object, Offer offer) {
   installOnce();
+  offer.type = object.metaObject();
   offers().insert(&object, std::move(offer));
   QObject::connect(&object, &QObject::destroyed, [](QObject* gone) { offers().remove(gone); });
 }
