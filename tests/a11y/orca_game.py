@@ -500,8 +500,8 @@ def start_orca(player, desktop):
     read = player.log.read
     # Orca's defaults, with speech on but no speech server, which this machine may lack, and braille
     # on with no display: Orca then logs all it would speak and each line it would show. With
-    # speech off it would leave out its messages, an announcement among them. Its settings stay in
-    # the scratch folder.
+    # speech off it would leave out its messages. Its settings stay in the scratch folder. Orca 51
+    # takes neither a settings folder nor --enable, and says so: its defaults have both on.
     prefs = os.path.join(os.path.dirname(player.log.path), "prefs")
     os.makedirs(prefs)
     with open(os.path.join(prefs, "user-settings.conf"), "w", encoding="utf-8") as settings:

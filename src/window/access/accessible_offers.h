@@ -13,7 +13,8 @@ namespace window {
 
 // What screen readers are told the game's own objects are. Qt asks one factory, once, for the
 // accessible interface of each object it meets: an object offered here gets the interface it was
-// offered, any other Qt's own. The offer lasts as long as the object.
+// offered, any other Qt's own. The offer holds while the object is what it was as it was offered,
+// and not while it is being destroyed.
 using InterfaceMaker = std::function<QAccessibleInterface*(QObject&)>;
 void offerInterface(QObject& object, InterfaceMaker make);
 
