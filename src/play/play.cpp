@@ -51,8 +51,9 @@ void fillDeck(PlayState& state, RandomSource& random) {
 
 // The end of a game, at the time-out or with the last pair found. Label4 keeps the seconds that
 // were left and Label3 the pairs found, for the player to read; play again is offered, with the
-// keyboard focus on it.
-void endGame(PlayState& state, WindowOps& window) {
+// keyboard focus on it. The window is told last, so that what it makes of the end follows the
+// focus.
+void endGame(PlayState& state, WindowOps& window, const GameEnd& end) {
   window.Command2().setEnabled(false);
   window.Command3().setEnabled(true);
   window.Timer1().setEnabled(false);
@@ -63,6 +64,7 @@ void endGame(PlayState& state, WindowOps& window) {
   state.turnCount = 0;
   setBacksEnabled(window, false);
   window.Command3().setFocus();
+  window.GameEnded(end);
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void Judge(PlayState& state, WindowOps& window) {
   state.turnCount = 0;
   // With every pair found there is nothing left to turn: the game ends now, not at the time-out.
   if (state.pairCount >= kValueCount) {
-    endGame(state, window);
+    endGame(state, window, {GameEnd::Reason::AllPairsFound, state.timeLeft});
   } else {
     setBacksEnabled(window, true);
   }
@@ -134,7 +136,7 @@ void Tick(PlayState& state, WindowOps& window) {
   if (state.timeLeft <= 0) return;  // the countdown has ended; a late tick changes nothing
   --state.timeLeft;
   window.Label4().setText(decimalText(state.timeLeft));
-  if (state.timeLeft == 0) endGame(state, window);
+  if (state.timeLeft == 0) endGame(state, window, {GameEnd::Reason::TimeOut, 0});
 }
 
 void PlayAgain(PlayState& state, WindowOps& window) {

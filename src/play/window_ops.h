@@ -44,6 +44,17 @@ class Timer {
   virtual void setInterval(int milliseconds) = 0;
 };
 
+// Why a game ended: its countdown ran out, or its last pair was found with seconds to spare.
+struct GameEnd {
+  enum class Reason { TimeOut, AllPairsFound };
+  Reason reason;
+  int secondsLeft;  // 0 at the time-out
+};
+
+inline bool operator==(const GameEnd& a, const GameEnd& b) {
+  return a.reason == b.reason && a.secondsLeft == b.secondsLeft;
+}
+
 class WindowOps {
  public:
   virtual ~WindowOps() = default;
@@ -57,6 +68,9 @@ class WindowOps {
   virtual Timer& Timer1() = 0;
   // Modal: a prompt and a title with a single OK button and no icon; returns once closed.
   virtual void MsgBox(const std::string& prompt, const std::string& title) = 0;
+  // Told once as each game ends, when the controls already stand as the end leaves them: the
+  // window learns here, and nowhere else, that a game is over and why.
+  virtual void GameEnded(const GameEnd& end) = 0;
 };
 
 }  // namespace play

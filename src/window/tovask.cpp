@@ -8,10 +8,10 @@
 #include <QShortcut>
 
 #include "accessible_names.h"
+#include "accessible_offers.h"
 #include "arrange_cards.h"
 #include "design.h"
 #include "fonts.h"
-#include "game_end_reason.h"
 #include "play.h"
 #include "to_qt.h"
 
@@ -46,7 +46,10 @@ tovask::tovask(std::unique_ptr<play::RandomSource> random,
                controls_.button("Command2"),
                controls_.button("Command3"),
                timer1_},
-      binding_(widgets_, *messages_) {
+      binding_(widgets_, *messages_, [this](const play::GameEnd& end) { gameEnded(end); }) {
+  // Qt 6.8 makes the window's accessible interface as the window is given its title, and keeps
+  // it; Qt 6.4 and 6.11 wait until it is asked for. The window offers its own first.
+  window::offerWindow(*this);
   applyWindowDesign();
   window::ArrangeCards(state_, binding_);
   setUpKeyboard(std::move(clock));
@@ -83,14 +86,15 @@ void tovask::applyWindowDesign() {
   timer1_.setObjectName(QStringLiteral("Timer1"));
 }
 
-// The cards are named through the card grid, which knows which side is up. Each box is labelled
-// by the caption beside it: a screen reader speaks the caption, then the box's text, and an empty
-// box by its caption alone, once.
+// The card grid offers screen readers one item per card, named by the side that is up, and the
+// labels that draw the cards as drawings, which the window does not list. Each box is labelled by
+// the caption beside it: a screen reader speaks the caption, then the box's text, and an empty box
+// by its caption alone, once.
 void tovask::nameForScreenReaders() {
   cardGridAccess_ = new window::CardGridAccessibility(*cardGrid_);
   controls_.label("Label5").setBuddy(&widgets_.label3);
   controls_.label("Label6").setBuddy(&widgets_.label4);
-  new window::GameEndReason(widgets_.command3, widgets_.label4);
+  endNotice_ = new window::GameEndNotice(*this, widgets_.command3);
 }
 
 // The tab chain runs through the three buttons and then the card grid. The window opens with the
@@ -102,7 +106,7 @@ void tovask::setUpKeyboard(window::SteadyClock clock) {
   setTabOrder(&widgets_.command1, &widgets_.command2);
   setTabOrder(&widgets_.command2, &widgets_.command3);
   setTabOrder(&widgets_.command3, cardGrid_);
-  new window::LateKeyGuard(widgets_.command3, std::move(clock));
+  lateKeys_ = new window::LateKeyGuard(widgets_.command3, std::move(clock));
 }
 
 // The window opens maximized, but restored, its design's size would cut off most of the game.
@@ -163,6 +167,15 @@ void tovask::connectEvents() {
     cardGridAccess_->tellOnFocus(window::judgementNews(state_.pairCount != pairsBefore));
   });
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
-  connect(&widgets_.command3, &QPushButton::clicked, this,
-          [this] { play::PlayAgain(state_, binding_); });
+  connect(&widgets_.command3, &QPushButton::clicked, this, [this] {
+    play::PlayAgain(state_, binding_);
+    endNotice_->withdraw();
+  });
+}
+
+// The rules tell the window once that a game ended, and why, with もう一度 already offered and
+// focused: it takes no key for a moment, and screen readers are told why, once.
+void tovask::gameEnded(const play::GameEnd& end) {
+  lateKeys_->holdOff();
+  endNotice_->tell(window::gameEndReason(end));
 }

@@ -11,6 +11,7 @@
 #include "card_grid_accessible.h"
 #include "card_grid_focus.h"
 #include "controls.h"
+#include "game_end_notice.h"
 #include "label_array.h"
 #include "late_key_guard.h"
 #include "message_box.h"
@@ -53,6 +54,7 @@ class tovask : public QWidget {
   void offerFullScreen();
   void connectEvents();
   void applyZoom(const window::Zoom& zoom);
+  void gameEnded(const play::GameEnd& end);
 
   play::PlayState state_;
   std::unique_ptr<play::RandomSource> random_;
@@ -65,6 +67,8 @@ class tovask : public QWidget {
   window::WindowBinding binding_;
   window::CardGridFocus* cardGrid_ = nullptr;  // owned by this window; made after the cards
   window::CardGridAccessibility* cardGridAccess_ = nullptr;  // a child of the grid
+  window::LateKeyGuard* lateKeys_ = nullptr;                 // a child of もう一度
+  window::GameEndNotice* endNotice_ = nullptr;               // a child of もう一度
   QSize gameSize_;  // what holds every control, with its margins
   window::Zoom zoom_;
 };

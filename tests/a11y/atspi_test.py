@@ -13,73 +13,41 @@ are typed through AT-SPI's own keyboard synthesis. Every wait is a bounded poll.
 import os
 import re
 import sys
-import time
 import unittest
 
-from desktop import Desktop
+from game_session import GameSession, sent_by_the_game
 
 # The zoom as the tests outside the process work it out, beside this directory.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from game_zoom import BACK_TWIPS, TWIPS_PER_PIXEL, GameZoom  # noqa: E402
 
 GAME = None  # the executable, from the command line
-WAIT_SECONDS = 10  # the longest any one poll waits
 
 FACE_UP = re.compile(r"^(\d+)番のカード、表向き、(\d+)$")
 BARE_NUMBER = re.compile(r"^\d+$")
+
+# The most events a turn of the second card may cause, the lock of all 50 backs among it: the
+# turned card's focus, and the judgement offered.
+MOST_EVENTS_OF_A_TURN = 12
 
 KEY_TAB = 0xFF09
 KEY_RIGHT = 0xFF53
 KEY_SPACE = 0x20
 
-DESKTOP = None
-GAME_PROCESS = None
+SESSION = None
 
 
 def setUpModule():
-    global DESKTOP, GAME_PROCESS, pyatspi, Atspi, GLib
-    DESKTOP = Desktop()
-    # unittest skips tearDownModule when this fails: nothing started may outlive it.
-    try:
-        GAME_PROCESS = DESKTOP.start_game(GAME)
-        # Only now: importing pyatspi connects to the AT-SPI bus, which must start with the display.
-        import gi
-        gi.require_version("Atspi", "2.0")
-        import pyatspi
-        from gi.repository import Atspi, GLib
-    except BaseException:
-        DESKTOP.close()
-        raise
+    global SESSION, pyatspi, Atspi, pump, poll
+    SESSION = GameSession(GAME)
+    pyatspi, Atspi, pump, poll = SESSION.pyatspi, SESSION.Atspi, SESSION.pump, SESSION.poll
 
 
 def tearDownModule():
-    DESKTOP.close()
+    SESSION.close()
     # The game ends cleanly on SIGTERM; anything else, a sanitizer's report among them, fails.
-    if GAME_PROCESS.returncode != 0:
-        raise AssertionError(f"the game exited with {GAME_PROCESS.returncode}")
-
-
-def pump(seconds=0.05):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def poll(predicate, what):
-    end = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < end:
-        pump()
-        result = predicate()
-        if result:
-            return result
-        if GAME_PROCESS.poll() is not None:
-            raise AssertionError(f"the game ended ({GAME_PROCESS.returncode}) waiting for {what}")
-    raise AssertionError(f"no {what} within {WAIT_SECONDS} s")
+    if SESSION.process.returncode != 0:
+        raise AssertionError(f"the game exited with {SESSION.process.returncode}")
 
 
 def states(accessible):
@@ -105,7 +73,8 @@ class Events:
             pyatspi.Registry.registerEventListener(self.record, event_type)
 
     def record(self, event):
-        self.seen.append((event.type, event.source, event.detail1, event.any_data))
+        if sent_by_the_game(event):
+            self.seen.append((event.type, event.source, event.detail1, event.any_data))
 
     def clear(self):
         pump(0.2)
@@ -139,15 +108,8 @@ class GameSeenThroughAtSpi(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        def find_game():
-            for application in pyatspi.Registry.getDesktop(0):
-                if application is not None and application.name == os.path.basename(GAME):
-                    return application
-            return None
-
-        cls.app = poll(find_game, "game in the AT-SPI tree")
-        cls.window = poll(lambda: cls.app[0] if cls.app.childCount else None, "game window")
-        poll(lambda: pyatspi.STATE_ACTIVE in states(cls.window), "active game window")
+        cls.app = SESSION.application()
+        cls.window = SESSION.active_window(cls.app)
         cls.grid = poll(lambda: next((c for c in walk(cls.window)
                                       if c.getRole() == pyatspi.ROLE_LAYERED_PANE), None),
                         "card grid")
@@ -157,7 +119,7 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         return self.grid.queryTable().getAccessibleAt((position - 1) // 10, (position - 1) % 10)
 
     def press(self, keysym):
-        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+        SESSION.press(keysym)
 
     def focus_after(self, keysym, pattern, what):
         self.events.clear()
@@ -289,31 +251,44 @@ class GameSeenThroughAtSpi(unittest.TestCase):
         self.assertEqual(self.events.card_focus_count(), 1, "the turned card gained the focus once")
 
     def test_4_second_turn_locks_the_backs_and_the_judgement_unlocks_them(self):
-        # With two cards turned every back reads as disabled, and an event says so; after 判定
-        # the focus comes back to the card under the cursor and the backs are enabled again.
+        # With two cards turned every back reads as disabled, and the lock is a handful of events,
+        # not one for each card: a reader learns that a back locked as the focus comes to it,
+        # before the card itself. After 判定 the focus comes back to the card under the cursor,
+        # which a reader learns has unlocked, and every back is enabled again.
         self.focus_after(KEY_RIGHT, r"3番のカード、裏向き$", "focus on card 3")
         self.focus_after(KEY_SPACE, r"3番のカード、表向き、\d+$", "focus on card 3's face")
+        pump(0.5)
         for position in (4, 10, 50):
             self.assertNotIn(pyatspi.STATE_ENABLED, states(self.cell(position)))
             self.assertNotIn(pyatspi.STATE_SENSITIVE, states(self.cell(position)))
-        self.assertTrue(any(t == "object:state-changed:enabled" and d == 0
-                            and s.getRole() == pyatspi.ROLE_LIST_ITEM
-                            for t, s, d, _ in self.events.seen), "no event for the locked backs")
-        # The back labels, which lock too, are no second copy of the cards: no event names a
-        # card but the grid's own items.
+        self.assertLessEqual(len(self.events.seen), MOST_EVENTS_OF_A_TURN,
+                             [(t, s.name) for t, s, _, _ in self.events.seen])
+        # No event names a card but the grid's own items: not the back labels, which lock too.
         self.assertFalse([s.name for t, s, d, _ in self.events.seen
                           if "番のカード" in (s.name or "") and s.parent != self.grid],
                          "a card named outside the grid")
+        self.focus_after(KEY_RIGHT, r"4番のカード、裏向き$", "focus on card 4")
+        self.assert_told_before_focus(4, locked=True)
         self.events.clear()
         self.press(KEY_TAB)  # to 判定, the next enabled stop
         poll(lambda: any(t == "object:state-changed:focused" and d == 1 and s.name == "判定"
                          for t, s, d, _ in self.events.seen), "focus on 判定")
-        judged = self.focus_after(KEY_SPACE, r"3番のカード", "focus back on card 3 after 判定")
-        self.assertEqual(judged, self.cell(3))
+        judged = self.focus_after(KEY_SPACE, r"4番のカード", "focus back on card 4 after 判定")
+        self.assertEqual(judged, self.cell(4))
+        self.assert_told_before_focus(4, locked=False)
         # The grid, which a reader names as the focus enters it, tells what the judgement found.
-        verdict = "カード、そろいました" if FACE_UP.match(judged.name) else "カード、はずれ"
+        verdict = "カード、そろいました" if FACE_UP.match(self.cell(3).name) else "カード、はずれ"
         self.assertEqual(self.grid.name, verdict)
         self.assertIn(pyatspi.STATE_ENABLED, states(self.cell(4)))
+        self.assertIn(pyatspi.STATE_ENABLED, states(self.cell(50)))
+
+    def assert_told_before_focus(self, position, locked):
+        """The card at `position` was told locked or unlocked before it gained the focus."""
+        cell = self.cell(position)
+        kinds = [(t, d) for t, s, d, _ in self.events.seen if s == cell]
+        told = ("object:state-changed:enabled", 0 if locked else 1)
+        self.assertIn(told, kinds, f"card {position}: {kinds}")
+        self.assertLess(kinds.index(told), kinds.index(("object:state-changed:focused", 1)))
 
     def test_5_press_action_turns_a_card_like_a_click(self):
         # A client's press on a face-down cell turns that card, as a click would.

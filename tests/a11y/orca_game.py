@@ -16,14 +16,19 @@ pressing keys through the end of the game and for some seconds after it.
 - last-pair: GAME deals a board the player knows (tests/a11y/known_board_game.cpp: every pair side
   by side), which it clears within the countdown; the last judgement ends the game.
 
+Orca runs with speech and braille on, and neither a speech server nor a braille display: its debug
+log holds all it would speak (SPEECH OUTPUT) and every line it would show in braille (BRAILLE
+LINE).
+
 A game fails when the end is not told by an event of its own (an announcement, or a notification
-that shows), that is not through the focus alone, which a late key can take away; when a key presses
+that shows), that is not through the focus alone, which a late key can take away; when the end is
+not shown in a braille line, or is spoken more than once as the game ends; when a key presses
 もう一度 before the end was spoken; when a turn is not spoken with its number, a judgement
 without its verdict; when anything names the number of a card that lies face down; when the grid
 is spoken with more than its name, or with a count of its items anywhere in what a key made Orca
 say; or when a key costs more utterances than a timed game can spare (MOST_UTTERANCES).
 
-Reads the logs of Orca 43 (Debian 12) and Orca 48 (Debian 13).
+Reads the logs of Orca 43 (Debian 12), Orca 48 (Debian 13) and Orca 51 (Debian unstable).
 
 Run inside a private D-Bus session (dbus-run-session). Each game takes the game's 60 seconds of
 real time, and some seconds more.
@@ -79,6 +84,13 @@ END_WORDS = {"time-out": re.compile(r"時間切れ"),
 # What Orca speaks as a key leaves a finished board for a new one: play again gives the deal
 # button the focus.
 NEW_BOARD = "混ぜ合わせ"
+# What Orca speaks once the focus has left もう一度 after the end: the deal button, the grid or a
+# card.
+FOCUS_LEFT_PLAY_AGAIN = re.compile(NEW_BOARD + r"|番のカード|^カード、")
+# Each line Orca would show on a braille display, and where the end of a game begins in the log:
+# the focus reaching もう一度.
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$", re.MULTILINE)
+PLAY_AGAIN = "もう一度"
 # An event as Orca takes it from its queue to process it, Orca 43 and 48 alike: what it says up
 # to the next is what the event made it say. An end must be told by an event of its own.
 PROCESSED_EVENT = re.compile(r"EVENT MANAGER: Dequeued (\S+)")
@@ -412,6 +424,47 @@ def check_end_heard(text, race_begin, end_words):
     return told[0]
 
 
+def end_spoken(text, begin, end_words):
+    """The utterances from the first that tells the end until the focus leaves もう一度, and how
+    many of them tell the end."""
+    utterances = [m.group(1) for m in SPOKEN.finditer(text, begin)]
+    first = next((i for i, u in enumerate(utterances) if end_words.search(u)), len(utterances))
+    spoken_then = []
+    for utterance in utterances[first:]:
+        if FOCUS_LEFT_PLAY_AGAIN.search(utterance):
+            break
+        spoken_then.append(utterance)
+    return spoken_then, sum(1 for u in spoken_then if end_words.search(u))
+
+
+def check_end_told_once(text, race_begin, end_words):
+    """The end is spoken once as the game ends: no second utterance tells it again before the
+    focus leaves もう一度, as もう一度's description did when it was spoken with the button."""
+    spoken_then, times = end_spoken(text, race_begin, end_words)
+    if times != 1:
+        raise CheckFailed(f"the end was spoken {times} times as the game ended: {spoken_then}")
+
+
+def check_end_in_braille(text, race_begin, end_words):
+    """A braille reader gets the end too: Orca shows it in a line of its own."""
+    lines = [m.group(1) for m in BRAILLE_LINE.finditer(text, race_begin)]
+    if not any(end_words.search(line) for line in lines):
+        raise CheckFailed(f"the end ({end_words.pattern}) was shown in no braille line: "
+                          f"{lines[-8:]}")
+
+
+def print_end(text, race_begin, end_words):
+    """Orca's speech and braille lines from the focus reaching もう一度 until it leaves it."""
+    arrived = next((m.start() for m in SPOKEN.finditer(text, race_begin)
+                    if PLAY_AGAIN in m.group(1) or end_words.search(m.group(1))), len(text))
+    left = next((m.start() for m in SPOKEN.finditer(text, arrived)
+                 if FOCUS_LEFT_PLAY_AGAIN.search(m.group(1))), len(text))
+    print("Orca's log at the end of the game:")
+    for line in text[arrived:left].splitlines():
+        if "SPEECH OUTPUT:" in line or "BRAILLE LINE:" in line:
+            print(f"  {line.strip()}")
+
+
 def print_heard(segments):
     for segment in segments:
         print(segment.label)
@@ -445,17 +498,19 @@ def check_utterance_limits(segments):
 
 def start_orca(player, desktop):
     read = player.log.read
-    # Orca's defaults, with speech on but no speech server, which this machine may lack: Orca then
-    # logs all it would speak. With speech off it would leave out its messages, an announcement
-    # among them. Its settings stay in the scratch folder.
+    # Orca's defaults, with speech on but no speech server, which this machine may lack, and braille
+    # on with no display: Orca then logs all it would speak and each line it would show. With
+    # speech off it would leave out its messages. Its settings stay in the scratch folder. Orca 51
+    # takes neither a settings folder nor --enable, and says so: its defaults have both on.
     prefs = os.path.join(os.path.dirname(player.log.path), "prefs")
     os.makedirs(prefs)
     with open(os.path.join(prefs, "user-settings.conf"), "w", encoding="utf-8") as settings:
-        json.dump({"general": {"enableSpeech": True, "speechServerFactory": ""},
+        json.dump({"general": {"enableSpeech": True, "speechServerFactory": "",
+                               "enableBraille": True},
                    "profiles": {"default": {"profile": ["Default", "default"]}},
                    "pronunciations": {}, "keybindings": {}}, settings)
     # In English whatever the machine's locale, so that a count of items reads as such.
-    desktop.start(["orca", "--disable", "braille", "-u", prefs, "--debug-file", player.log.name()],
+    desktop.start(["orca", "--enable", "braille", "-u", prefs, "--debug-file", player.log.name()],
                   quiet=True, env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="C"))
     wait_until(lambda: ORCA_STARTED.search(read()), WAIT_SECONDS, "start of Orca")
     # Imported only now, with the AT-SPI bus started for this display.
@@ -491,7 +546,10 @@ def play(game, end, player, desktop):
             player.race(player.dealt_at + COUNTDOWN_SECONDS + PAST_END_SECONDS)
         time.sleep(SETTLE_SECONDS)
         check_all_speech_read(read())
+        print_end(read(), race_begin, END_WORDS[end])
         check_end_heard(read(), race_begin, END_WORDS[end])
+        check_end_told_once(read(), race_begin, END_WORDS[end])
+        check_end_in_braille(read(), race_begin, END_WORDS[end])
     except CheckFailed:
         try:  # for what is printed; the failure at hand is the one to report
             split(player.segments, read())

@@ -25,13 +25,15 @@ TEST_F(PlayTest, CountdownShowsFiftyNineDownToZero) {
 // A game ends at the time-out, or at once when its last pair is found: the judgement, the timer
 // and every back stop, play again is offered with the keyboard focus on it, and the next game
 // starts from a first turn and a count of 0. The boxes keep what the player reads: the seconds
-// left and the pairs found. Until then every second counts, the last one too.
+// left and the pairs found. Until then every second counts, the last one too. The window is told
+// once, and why, after play again has the focus.
 struct Ending {
   const char* name;
   int ticksBefore;  // before the first turn; 59 leaves the last second
   int pairsFound;   // 25: the game ends with the last judgement
   const char* secondsShown;
   const char* pairsShown;
+  play::GameEnd told;
 };
 
 void PrintTo(const Ending& row, std::ostream* out) {
@@ -66,18 +68,29 @@ TEST_P(EndingTest, LocksTheGameAndOffersPlayAgain) {
   EXPECT_EQ(window.label4.text(), row.secondsShown);
   EXPECT_EQ(window.label3.text(), row.pairsShown) << "the last count stays shown until play again";
   EXPECT_TRUE(window.faceUp(49)) << "the end leaves every card as it lies";
+  ASSERT_EQ(window.ends.size(), 1u);
+  EXPECT_EQ(window.ends[0].end, row.told);
+  EXPECT_TRUE(window.ends[0].playAgainOffered);
+  EXPECT_EQ(window.ends[0].playAgainFocused, 1) << "told after play again has the focus";
   tick();
   EXPECT_EQ(window.label4.text(), row.secondsShown) << "a late tick changes nothing";
   turn(50);
+  judge();
   EXPECT_EQ(state.turnCount, 0) << "no turn after the end";
+  EXPECT_EQ(window.ends.size(), 1u) << "a late tick or judgement tells no second end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EndingTest,
-                         ::testing::Values(Ending{"TimeOutWithAPairFound", 5, 1, "0", "1"},
-                                           Ending{"TimeOutWithNoPairFound", 5, 0, "0", ""},
-                                           Ending{"AllPairsFound", 5, 25, "55", "25"},
-                                           Ending{"PairFoundInTheLastSecond", 59, 1, "0", "1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+using Reason = play::GameEnd::Reason;
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, EndingTest,
+    ::testing::Values(
+        Ending{"TimeOutWithAPairFound", 5, 1, "0", "1", {Reason::TimeOut, 0}},
+        Ending{"TimeOutWithNoPairFound", 5, 0, "0", "", {Reason::TimeOut, 0}},
+        Ending{"AllPairsFound", 5, 25, "55", "25", {Reason::AllPairsFound, 55}},
+        Ending{"AllPairsFoundInTheLastSecond", 59, 25, "1", "25", {Reason::AllPairsFound, 1}},
+        Ending{"PairFoundInTheLastSecond", 59, 1, "0", "1", {Reason::TimeOut, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, LateTickAfterTheTimeOutChangesNothing) {
   deal();
@@ -197,6 +210,7 @@ TEST_F(PlayTest, GameAfterGameHasNoDeadEnd) {
     }
     EXPECT_EQ(window.label3.text(), "25");
     ASSERT_TRUE(window.command3.enabled) << "the last pair ends the game";
+    EXPECT_EQ(window.ends.size(), static_cast<std::size_t>(game) + 1) << "each game's end told";
     playAgain();
   }
 }

@@ -48,6 +48,13 @@ struct Message {
   std::string prompt, title;
 };
 
+// An end of a game as the window was told it, with play again as it stood then.
+struct ToldEnd {
+  play::GameEnd end;
+  bool playAgainOffered;
+  int playAgainFocused;  // how often play again had been given the focus by then
+};
+
 // The window's controls as plain data, as they stand once the window has loaded: every back
 // shown and enabled, every face hidden and blank, only Command1 enabled, the timer idle.
 struct Window : play::WindowOps {
@@ -56,6 +63,7 @@ struct Window : play::WindowOps {
   Button command1, command2, command3;
   Timer timer1;
   std::vector<Message> messages;
+  std::vector<ToldEnd> ends;
 
   Window() {
     for (int p = 1; p <= play::kCardCount; ++p) face(p).visible = false;
@@ -73,6 +81,9 @@ struct Window : play::WindowOps {
   play::Timer& Timer1() override { return timer1; }
   void MsgBox(const std::string& prompt, const std::string& title) override {
     messages.push_back({prompt, title});
+  }
+  void GameEnded(const play::GameEnd& end) override {
+    ends.push_back({end, command3.enabled, command3.focusGiven});
   }
 
   Label& face(int p) { return faces.element(p); }

@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 
-#include "game_end_reason.h"
+#include "accessible_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,6 +66,42 @@ TEST_F(CardPaneTest, PaneHoldsACanvasSoThatNoReaderCallsItEmpty) {
   EXPECT_EQ(pane()->childAt(cell(1)->rect().center().x(), cell(1)->rect().center().y()), cell(1));
   EXPECT_EQ(pane()->child(51), nullptr);
 }
+
+struct GridPlace {
+  const char* name;
+  int row, column;
+  int position;  // 0: no card lies there
+};
+
+void PrintTo(const GridPlace& place, std::ostream* out) {
+  *out << place.name;
+}
+
+class CellAtTest : public CardPaneTest, public ::testing::WithParamInterface<GridPlace> {};
+
+TEST_P(CellAtTest, TableAnswersWithTheCardAtARowAndColumnAndNothingOutsideTheGrid) {
+  // A client that asks the table for a place outside its 5 rows and 10 columns gets no object,
+  // neither the ring's layer after the last card nor a card of the next row.
+  const GridPlace& place = GetParam();
+  QAccessibleInterface* found = pane()->tableInterface()->cellAt(place.row, place.column);
+  if (!place.position) {
+    EXPECT_EQ(found, nullptr);
+    return;
+  }
+  EXPECT_EQ(found, pane()->child(place.position - 1));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->text(QAccessible::Name),
+            QStringLiteral("%1番のカード、裏向き").arg(place.position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CellAtTest,
+    ::testing::Values(GridPlace{"TopLeft", 0, 0, 1}, GridPlace{"LastColumn", 0, 9, 10},
+                      GridPlace{"LastRow", 4, 0, 41}, GridPlace{"BottomRight", 4, 9, 50},
+                      GridPlace{"RowAbove", -1, 0, 0}, GridPlace{"ColumnLeftOfIt", 0, -1, 0},
+                      GridPlace{"RowBelow", 5, 0, 0}, GridPlace{"ColumnRightOfIt", 0, 10, 0},
+                      GridPlace{"PastBothEnds", 5, 10, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardPaneTest, TableSelectsNothingAndSaysSo) {
   // Cards are turned, never selected: every way a client may ask to select or unselect a row or
@@ -195,41 +231,23 @@ INSTANTIATE_TEST_SUITE_P(Moments, PressActionTest,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardPaneTest, TimeOutMovesTheFocusToPlayAgainWhichSaysWhy) {
-  // At the time-out the focus goes to もう一度, described by why the game ended until pressed.
-  deal();
-  ASSERT_TRUE(tabTo("CardGrid"));
-  runOut();
-  EXPECT_EQ(focused(), "Command3");
-  EXPECT_EQ(button("Command3")->accessibleDescription(), "時間切れ");
-  afterTheEndIsHeard();
-  press(Qt::Key_Space);
-  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
-}
-
 struct EndTold {
   const char* name;
   void (*endGame)(WindowDriver&);
-  const char* focusBefore;  // where the focus is as the game ends
+  const char* reason;
 };
 
 void PrintTo(const EndTold& row, std::ostream* out) {
   *out << row.name;
 }
 
-// Qt before 6.8 has no announcement: a notice in the window, which a reader speaks as it shows,
-// tells the end. From 6.8 Qt announces it, which only a bridge to a screen reader carries: the
-// Orca games of tests/a11y/orca_game.py fail unless Orca speaks the end as either comes.
+// The end of a game is told once, by a notice that a screen reader tells as it shows, whatever
+// has the focus: the Orca games of tests/a11y/orca_game.py fail unless Orca speaks it, once, and
+// shows it in braille.
 class EndNoticeTest : public CardPaneTest, public ::testing::WithParamInterface<EndTold> {
  protected:
-  void SetUp() override {
-    if (!notice()) GTEST_SKIP() << "Qt " << qVersion() << " announces the end instead";
-  }
-  QWidget* notice() {
-    const auto* why = button("Command3")->findChild<window::GameEndReason*>();
-    return why ? why->notice() : nullptr;
-  }
-  QAccessibleInterface* told() { return QAccessible::queryAccessibleInterface(notice()); }
+  QAccessibleInterface* told() { return QAccessible::queryAccessibleInterface(endNotice()); }
+  QAccessibleInterface* text() { return QAccessible::queryAccessibleInterface(endNoticeText()); }
 };
 
 void timeOut(WindowDriver& w) {
@@ -247,55 +265,85 @@ void lastPair(WindowDriver& w) {
   }
 }
 
-TEST_P(EndNoticeTest, EndShowsANoticeOnceTheFocusHasMovedUntilPlayAgain) {
-  // However the game ends, a notice tells why, shown once the focus has gone to もう一度, so that
-  // a reader speaks it last; it goes with play again.
+TEST_P(EndNoticeTest, EndShowsANoticeOfTheReasonUntilPlayAgain) {
+  // However the game ends, a notice shows as the focus reaches もう一度: a notification with no
+  // name of its own, which Orca 43 would put in braille in place of its label, and one label that
+  // says why, which Orca 43 takes only if it shows and names nothing else. It goes with play
+  // again.
   const EndTold& row = GetParam();
   deal();
-  ASSERT_TRUE(tabTo(row.focusBefore));
-  EXPECT_FALSE(notice()->isVisible());
+  ASSERT_TRUE(tabTo("CardGrid"));
+  EXPECT_FALSE(endNotice()->isVisible());
   row.endGame(*this);
-  EXPECT_FALSE(notice()->isVisible()) << "shown before the focus moves";
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(notice()->isVisible());
-  EXPECT_EQ(told()->role(), QAccessible::Notification);
-  EXPECT_EQ(told()->text(QAccessible::Name), button("Command3")->accessibleDescription());
-  EXPECT_FALSE(told()->text(QAccessible::Name).isEmpty());
-  EXPECT_GE(told()->parent()->indexOfChild(told()), 0) << "a client finds it in the window";
-  EXPECT_FALSE(told()->state().focusable);
   EXPECT_EQ(focused(), "Command3");
+  ASSERT_TRUE(endNotice()->isVisible());
+  EXPECT_EQ(told()->role(), QAccessible::Notification);
+  EXPECT_TRUE(told()->text(QAccessible::Name).isEmpty());
+  EXPECT_FALSE(told()->state().invisible);
+  EXPECT_FALSE(told()->state().focusable);
+  EXPECT_GE(told()->parent()->indexOfChild(told()), 0) << "a client finds it in the window";
+  ASSERT_EQ(told()->childCount(), 1);
+  EXPECT_EQ(told()->child(0), text());
+  EXPECT_EQ(text()->text(QAccessible::Name), QString::fromUtf8(row.reason));
+  EXPECT_FALSE(text()->state().invisible);
+  EXPECT_TRUE(text()->relations().isEmpty()) << "Orca 43 skips a label that labels something";
 
   afterTheEndIsHeard();
   press(Qt::Key_Space);
-  EXPECT_FALSE(notice()->isVisible()) << "the end stands no longer";
+  EXPECT_FALSE(endNotice()->isVisible()) << "the end stands no longer";
+}
+
+TEST_P(EndNoticeTest, NoticeAndItsTextHaveNoExtents) {
+  // The notice tells, and shows nothing: neither it nor its text covers any part of the window,
+  // where a sighted player would see the reason drawn, or a click would land on it.
+  deal();
+  GetParam().endGame(*this);
+  ASSERT_TRUE(endNotice()->isVisible());
+  EXPECT_TRUE(endNotice()->geometry().isEmpty());
+  EXPECT_TRUE(told()->rect().isEmpty());
+  EXPECT_TRUE(endNoticeText()->geometry().isEmpty());
+  EXPECT_TRUE(text()->rect().isEmpty());
+}
+
+TEST_P(EndNoticeTest, PlayAgainSaysWhyOnlyOnceTheFocusHasLeftIt) {
+  // もう一度 takes the focus as the game ends with nothing to say but its name, for the notice
+  // tells why; once the focus has left it, its description holds the reason, for a player who
+  // comes back to it, until play again.
+  deal();
+  GetParam().endGame(*this);
+  ASSERT_EQ(focused(), "Command3");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
+  afterTheEndIsHeard();
+  press(Qt::Key_Tab);
+  ASSERT_NE(focused(), "Command3");
+  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty())
+      << "described only once the focus has gone, which a reader would speak as it leaves";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(button("Command3")->accessibleDescription(), QString::fromUtf8(GetParam().reason));
+  ASSERT_TRUE(tabTo("Command3"));
+  press(Qt::Key_Space);
+  EXPECT_TRUE(button("Command3")->accessibleDescription().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndNoticeTest,
-                         ::testing::Values(EndTold{"TimeOutInTheGrid", timeOut, "CardGrid"},
+                         ::testing::Values(EndTold{"TimeOutInTheGrid", timeOut, "時間切れ"},
                                            EndTold{"TimeOutWithTwoCardsWaiting",
                                                    [](WindowDriver& w) {
                                                      w.turn(1);
                                                      w.turn(w.mismatchOf(1));
                                                      w.runOut();
                                                    },
-                                                   "CardGrid"},
-                                           EndTold{"LastPairByMouse", lastPair, "CardGrid"}),
+                                                   "時間切れ"},
+                                           EndTold{"LastPairByMouse", lastPair,
+                                                   "全部そろいました、残り時間 38秒"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(EndNoticeTest, EndPlayedAgainBeforeItIsToldIsNotToldLate) {
-  // A click on もう一度 in the moment the game ends starts the next game: no notice then tells of
-  // a game that is no longer on the board.
-  deal();
-  GetParam().endGame(*this);
-  playAgain();
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(notice()->isVisible());
-}
-
-TEST(GameEndReasonTest, SecondsLeftTellTheTimeOutFromAFullBoard) {
-  // 0 seconds left is the time-out; any other count is the board cleared in time.
-  EXPECT_EQ(window::GameEndReason::reason("0"), "時間切れ");
-  EXPECT_EQ(window::GameEndReason::reason("17"), "全部そろいました、残り時間 17秒");
+TEST(GameEndReasonTest, ReasonTellsTheTimeOutFromAFullBoard) {
+  // The rules' reason as a reader speaks it: the time-out, or the board cleared in time.
+  using Reason = play::GameEnd::Reason;
+  EXPECT_EQ(window::gameEndReason({Reason::TimeOut, 0}), "時間切れ");
+  EXPECT_EQ(window::gameEndReason({Reason::AllPairsFound, 17}), "全部そろいました、残り時間 17秒");
 }
 
 }  // namespace

@@ -156,11 +156,15 @@ TEST(WindowDesign, CaptionBackgroundFontAndRestoredSize) {
   EXPECT_EQ(window.minimumSize(), QSize(0, 0));
   window.setWindowState(Qt::WindowNoState);
   EXPECT_EQ(window.minimumSize(), QSize(842, 618));
-  // The notice that tells a screen reader how a game ended has no area, and lies nowhere.
+  // Every control lies inside the window but the notice that tells a screen reader how a game
+  // ended, and its text, which have no area at all.
+  const QWidget& notice = window.findChild<window::GameEndNotice*>()->notice();
   for (const QWidget* child : window.findChildren<QWidget*>()) {
-    if (child->objectName() == "GameEnd") continue;
-    EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+    const bool told = child == &notice || notice.isAncestorOf(child);
+    EXPECT_TRUE(told ? child->geometry().isEmpty() : window.rect().contains(child->geometry()))
+        << child->objectName().toStdString();
   }
+  EXPECT_EQ(notice.findChildren<QWidget*>().size(), 1) << "the notice holds its text alone";
   EXPECT_EQ(window.font().family(), "ＭＳ Ｐゴシック");
   EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 18);
   EXPECT_TRUE(window.font().bold());

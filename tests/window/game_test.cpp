@@ -47,7 +47,8 @@ TEST_F(WindowTest, WholeGameIsPlayedAndReadOffTheWidgets) {
   EXPECT_EQ(single("Label4")->text(), "35");
   EXPECT_TRUE(button("Command3")->isEnabled());
   EXPECT_EQ(focused(), "Command3");
-  EXPECT_EQ(button("Command3")->accessibleDescription(), "全部そろいました、残り時間 35秒");
+  EXPECT_TRUE(endNotice()->isVisible());
+  EXPECT_EQ(endNoticeText()->accessibleName(), "全部そろいました、残り時間 35秒");
   EXPECT_FALSE(button("Command2")->isEnabled());
   EXPECT_EQ(single("Label3")->text(), "25") << "the last count stays until play again";
 

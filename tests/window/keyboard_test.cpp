@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Seed 962dcda1 maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QWindow>
 #include <chrono>
@@ -331,16 +333,128 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
-TEST_F(KeyboardTest, SpaceHeldThroughTheEndIsReleasedWithoutPlayingAgain) {
-  // A Space pressed at the end and let go once the end could be heard was still never pressed on
-  // もう一度: the release alone plays nothing.
+// A key held down as the game ends, for `repeats` of the window system's repeats, half a quiet
+// apart, so that the last comes long after the quiet.
+struct HeldKey {
+  const char* name;
+  Qt::Key key;
+  int repeats;
+};
+
+void PrintTo(const HeldKey& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class HeldKeyTest : public KeyboardTest, public ::testing::WithParamInterface<HeldKey> {
+ protected:
+  // A key as the window system delivers it: a press or a release, a repeat or not.
+  void key(Qt::Key key, bool press, bool repeat) {
+    QTest::simulateEvent(window.windowHandle(), press, key, Qt::NoModifier, QString(), repeat);
+  }
+};
+
+TEST_P(HeldKeyTest, KeyHeldThroughTheEndStaysOffUntilReleased) {
+  // A key pressed as the game ends does nothing however long it is held: its repeats, which come
+  // as a release and a press each, neither move the focus off もう一度 nor play again, nor does its
+  // release. Once let go, the same key acts again.
+  const HeldKey& row = GetParam();
   endByTimeOut(*this);
-  QWindow* handle = window.windowHandle();
-  QTest::keyPress(handle, Qt::Key_Space);
-  later(2 * window::LateKeyGuard::kQuiet);
-  QTest::keyRelease(handle, Qt::Key_Space);
+  ASSERT_EQ(focused(), "Command3");
+  key(row.key, true, false);
+  for (int repeat = 1; repeat <= row.repeats; ++repeat) {
+    later(window::LateKeyGuard::kQuiet / 2);
+    key(row.key, false, true);
+    key(row.key, true, true);
+    ASSERT_EQ(focused(), "Command3") << "repeat " << repeat;
+    ASSERT_TRUE(button("Command3")->isEnabled()) << "repeat " << repeat;
+  }
+  key(row.key, false, false);
+  EXPECT_EQ(focused(), "Command3");
   EXPECT_TRUE(button("Command3")->isEnabled());
   EXPECT_TRUE(faceUp(7));
+  afterTheEndIsHeard();
+  QTest::keyClick(window.windowHandle(), row.key);
+  EXPECT_NE(focused(), "Command3") << "pressed again once let go, the key acts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest,
+                         ::testing::Values(HeldKey{"Tab", Qt::Key_Tab, 4},
+                                           HeldKey{"Right", Qt::Key_Right, 4},
+                                           HeldKey{"Left", Qt::Key_Left, 12},
+                                           HeldKey{"Space", Qt::Key_Space, 4},
+                                           HeldKey{"SpaceLetGoAtOnce", Qt::Key_Space, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a widget behind the guard is given of each key.
+class KeyRecorder : public QWidget {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { note("press", event); }
+  void keyReleaseEvent(QKeyEvent* event) override { note("release", event); }
+
+ private:
+  void note(const char* what, QKeyEvent* event) {
+    seen.push_back(QKeySequence(event->key()).toString().toStdString() + " " + what +
+                   (event->isAutoRepeat() ? " repeat" : ""));
+  }
+};
+
+class LateKeyGuardTest : public ::testing::Test {
+ protected:
+  void send(Qt::Key key, QEvent::Type type, bool repeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(&button, &event);
+  }
+  void hold(Qt::Key key, int repeats) {
+    send(key, QEvent::KeyPress);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+      now += window::LateKeyGuard::kQuiet;
+      send(key, QEvent::KeyRelease, true);
+      send(key, QEvent::KeyPress, true);
+    }
+  }
+
+  std::chrono::steady_clock::time_point now{};
+  KeyRecorder button;
+  window::LateKeyGuard* guard = new window::LateKeyGuard(button, [this] { return now; });
+};
+
+TEST_F(LateKeyGuardTest, ButtonSeesNoPartOfAKeyPressedInTheQuiet) {
+  // The press, each repeat and the release of a key pressed in the quiet are all kept off, so
+  // that the button never sees half a key; the next press of it, once let go, goes through whole.
+  guard->holdOff();
+  hold(Qt::Key_Tab, 3);
+  send(Qt::Key_Tab, QEvent::KeyRelease);
+  EXPECT_TRUE(button.seen.empty()) << button.seen.front();
+  send(Qt::Key_Tab, QEvent::KeyPress);
+  send(Qt::Key_Tab, QEvent::KeyRelease);
+  EXPECT_EQ(button.seen, (std::vector<std::string>{"Tab press", "Tab release"}));
+}
+
+TEST_F(LateKeyGuardTest, OtherKeyGoesThroughOnceTheQuietIsOver) {
+  // A key held from the quiet keeps only itself off: another pressed after the quiet, while the
+  // first is still down, reaches the button.
+  guard->holdOff();
+  hold(Qt::Key_Right, 1);
+  send(Qt::Key_Space, QEvent::KeyPress);
+  send(Qt::Key_Space, QEvent::KeyRelease);
+  send(Qt::Key_Right, QEvent::KeyRelease, true);
+  send(Qt::Key_Right, QEvent::KeyPress, true);
+  EXPECT_EQ(button.seen, (std::vector<std::string>{"Space press", "Space release"}));
+}
+
+TEST_F(LateKeyGuardTest, KeysGoThroughUntilTheGameEnds) {
+  // Before the first end, and once the quiet after an end is over, every key reaches the button.
+  send(Qt::Key_Space, QEvent::KeyPress);
+  send(Qt::Key_Space, QEvent::KeyRelease);
+  guard->holdOff();
+  now += window::LateKeyGuard::kQuiet;
+  send(Qt::Key_Tab, QEvent::KeyPress);
+  send(Qt::Key_Tab, QEvent::KeyRelease);
+  EXPECT_EQ(button.seen,
+            (std::vector<std::string>{"Space press", "Space release", "Tab press", "Tab release"}));
 }
 
 TEST_F(KeyboardTest, MouseOnPlayAgainIsNotKeptWaiting) {

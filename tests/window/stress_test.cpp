@@ -171,10 +171,14 @@ class Session {
     const double fits =
         std::min(double(window.width()) / game.width(), double(window.height()) / game.height());
     if (window.zoom().factor() != std::max(0.5, fits)) return "the zoom does not fit the window";
+    const QWidget* notice = driver_.endNotice();
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-      // The notice of a game's end to screen readers has no area, and lies nowhere.
-      if (control->isWindow() || control->isHidden() || control->objectName() == "GameEnd")
+      if (control->isWindow() || control->isHidden()) continue;
+      // The notice of a game's end to screen readers, and its text, have no area.
+      if (control == notice || notice->isAncestorOf(control)) {
+        if (!control->geometry().isEmpty()) return "the end's notice has an area";
         continue;
+      }
       if (!window.rect().contains(control->geometry())) {
         return control->objectName().toStdString() + " outside the window";
       }

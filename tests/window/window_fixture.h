@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "card_grid_focus.h"
+#include "game_end_notice.h"
 #include "late_key_guard.h"
 #include "message_box.h"
 #include "random_source.h"
@@ -125,6 +126,9 @@ class WindowDriver {
   void afterTheEndIsHeard() { later(window::LateKeyGuard::kQuiet); }
 
   window::CardGridFocus* grid() { return window.findChild<window::CardGridFocus*>("CardGrid"); }
+  // The notice that tells screen readers why the game ended, and its text.
+  QWidget* endNotice() { return &window.findChild<window::GameEndNotice*>()->notice(); }
+  QWidget* endNoticeText() { return endNotice()->findChild<QWidget*>(); }
   window::ZoomedLabelArray* backs() {
     return window.findChild<window::ZoomedLabelArray*>("Label2");
   }

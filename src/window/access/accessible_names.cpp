@@ -33,4 +33,9 @@ QString judgementNews(bool foundAPair) {
   return foundAPair ? QStringLiteral("そろいました") : QStringLiteral("はずれ");
 }
 
+QString gameEndReason(const play::GameEnd& end) {
+  if (end.reason == play::GameEnd::Reason::TimeOut) return QStringLiteral("時間切れ");
+  return QStringLiteral("全部そろいました、残り時間 %1秒").arg(end.secondsLeft);
+}
+
 }  // namespace window

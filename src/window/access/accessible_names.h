@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "window_ops.h"
+
 namespace window {
 
 // What a screen reader says for the controls whose text alone would not tell a player enough.
@@ -26,5 +28,9 @@ QString cardGridNews(const QString& news);
 
 // What a judgement found: "そろいました" for a pair, "はずれ" for two different numbers.
 QString judgementNews(bool foundAPair);
+
+// Why a game ended: "時間切れ" when the countdown ran out, "全部そろいました、残り時間 14秒" when
+// the last pair was found with 14 seconds left.
+QString gameEndReason(const play::GameEnd& end);
 
 }  // namespace window

@@ -8,12 +8,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QSet>
 #include <QWindow>
 #include <array>
 #include <vector>
 
 #include "accessible_names.h"
+#include "accessible_offers.h"
 #include "card_grid_focus.h"
 
 namespace window {
@@ -255,108 +255,29 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
   mutable QAccessible::Id layerId_ = 0;
 };
 
-// Whether `widget` draws a side of a card of a grid beside it.
-bool isCardLabel(const QWidget& widget) {
-  if (!widget.parentWidget()) return false;
-  const auto grids =
-      widget.parentWidget()->findChildren<CardGridFocus*>(Qt::FindDirectChildrenOnly);
-  for (CardGridFocus* grid : grids) {
-    for (int position = 1; position <= grid->columns() * grid->rows(); ++position) {
-      if (&widget == &grid->back(position) || &widget == &grid->face(position)) return true;
-    }
-  }
-  return false;
-}
-
-// A card label: what draws one side of a card, which the pane already offers as its item. It
-// names nothing, so that no client that meets it, through an event of its own, hears a card twice
-// or the number of a face that lies down.
-class CardLabel : public QAccessibleWidget {
- public:
-  explicit CardLabel(QWidget& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text) const override { return {}; }
-};
-
-// The window that holds a card grid: its controls, the grid among them, and not the card labels,
-// which the grid offers as its items, nor the two hidden labels 0 that the cards were copied from.
-// A walk of the tree meets each card once.
-class CardWindow : public QAccessibleWidget {
- public:
-  explicit CardWindow(QWidget& window) : QAccessibleWidget(&window) {
-    for (CardGridFocus* grid :
-         window.findChildren<CardGridFocus*>(QString(), Qt::FindDirectChildrenOnly)) {
-      for (int position = 0; position <= grid->columns() * grid->rows(); ++position) {
-        cardLabels_.insert(&grid->back(position));
-        cardLabels_.insert(&grid->face(position));
-      }
-    }
-  }
-
-  int childCount() const override { return static_cast<int>(children().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const QList<QWidget*> shown = children();
-    if (index < 0 || index >= shown.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(shown.at(index));
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (!child) return -1;
-    return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
-  }
-
- private:
-  // The child widgets that are no windows, less the cards' labels.
-  QList<QWidget*> children() const {
-    QList<QWidget*> kept;
-    for (QObject* object : widget()->children()) {
-      auto* child = qobject_cast<QWidget*>(object);
-      if (child && !child->isWindow() && !cardLabels_.contains(child)) kept.append(child);
-    }
-    return kept;
-  }
-
-  QSet<const QObject*> cardLabels_;
-};
-
-// Asked once for each class name of the object, most derived first; answers on the first.
-QAccessibleInterface* cardGridFactory(const QString& className, QObject* object) {
-  if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
-  if (auto* grid = qobject_cast<CardGridFocus*>(object)) return new CardPane(*grid);
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget) return nullptr;
-  if (isCardLabel(*widget)) return new CardLabel(*widget);
-  if (widget->findChild<CardGridFocus*>(QString(), Qt::FindDirectChildrenOnly))
-    return new CardWindow(*widget);
-  return nullptr;
-}
-
-// Qt 6.8 makes the window's interface while the window is being built, before it holds the grid,
-// and keeps what it made: that one lists the card labels, and goes.
-void remakeWindowInterface(QWidget& window) {
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
-  if (made && !dynamic_cast<CardWindow*>(made))
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-
 CardPane* paneOf(CardGridFocus& grid) {
   return dynamic_cast<CardPane*>(QAccessible::queryAccessibleInterface(&grid));
 }
 
 }  // namespace
 
-CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid) : QObject(&grid), grid_(grid) {
-  static const bool factoryInstalled = (QAccessible::installFactory(cardGridFactory), true);
-  Q_UNUSED(factoryInstalled);
-  if (grid_.parentWidget()) remakeWindowInterface(*grid_.parentWidget());
+CardGridAccessibility::CardGridAccessibility(CardGridFocus& grid)
+    : QObject(&grid),
+      grid_(grid),
+      toldLocked_(static_cast<std::size_t>(grid.columns() * grid.rows() + 1)) {
+  offerInterface(grid_,
+                 [](QObject& object) { return new CardPane(static_cast<CardGridFocus&>(object)); });
   grid_.setAccessibleName(gridName());
   grid_.setAccessibleDescription(
       QStringLiteral("矢印キーでカードを選び、スペースかEnterでめくります"));
   grid_.installEventFilter(this);
-  for (int position = 1; position <= grid_.columns() * grid_.rows(); ++position) {
+  // The two labels 0, which the cards were copied from, draw nothing, and say nothing either.
+  for (int position = 0; position <= grid_.columns() * grid_.rows(); ++position) {
     for (QLabel* label : {&grid_.back(position), &grid_.face(position)}) {
-      label->installEventFilter(this);
+      offerAsDrawing(*label);
+      if (position) label->installEventFilter(this);
     }
-    backPositions_.insert(&grid_.back(position), position);
+    if (position) backPositions_.insert(&grid_.back(position), position);
   }
   connect(&grid_, &CardGridFocus::cursorMoved, this, &CardGridAccessibility::announceCursorLater);
 }
@@ -370,8 +291,11 @@ bool CardGridAccessibility::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     announceCursorLater();
   } else if (type == QEvent::EnabledChange) {
-    const int position = backPositions_.value(watched);  // 0 for a face
-    if (position) announceLock(position);
+    // The board locks or unlocks all at once: a reader hears of the card it is on, once the turn
+    // that locked it, if any, is done, and of any other card as it comes to it.
+    if (backPositions_.value(watched) == grid_.position() && grid_.hasFocus()) {
+      QMetaObject::invokeMethod(this, &CardGridAccessibility::tellCursorLock, Qt::QueuedConnection);
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -400,15 +324,26 @@ void CardGridAccessibility::announceCursor() {
   if (!grid_.hasFocus() || !QAccessible::isActive()) return;
   CardPane* pane = paneOf(grid_);
   if (!pane) return;
-  QAccessibleEvent focus(pane->cell(grid_.position(), sideUp(grid_, grid_.position())),
-                         QAccessible::Focus);
+  const int position = grid_.position();
+  tellLock(position);
+  QAccessibleEvent focus(pane->cell(position, sideUp(grid_, position)), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }
 
-void CardGridAccessibility::announceLock(int position) {
-  if (!QAccessible::isActive()) return;
+void CardGridAccessibility::tellCursorLock() {
+  if (grid_.hasFocus()) tellLock(grid_.position());
+}
+
+// A client keeps what it learnt of a card until it is told otherwise; it learns that a back
+// locked or unlocked before the card has the focus again, and then only if it did.
+void CardGridAccessibility::tellLock(int position) {
+  if (sideUp(grid_, position) != Side::Back || !QAccessible::isActive()) return;
+  const bool locked = !grid_.back(position).isEnabled();
+  const auto index = static_cast<std::size_t>(position);
+  if (toldLocked_[index] == locked) return;
   CardPane* pane = paneOf(grid_);
   if (!pane) return;
+  toldLocked_[index] = locked;
   QAccessible::State changed;
   changed.disabled = true;
   QAccessibleStateChangeEvent lock(pane->cell(position, Side::Back), changed);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <vector>
 
 namespace window {
 
@@ -13,8 +14,10 @@ class CardGridFocus;
 // What assistive technology sees of the card grid: a pane of rows x columns items, one per card,
 // which a client may also address by row and column, each named as a sighted player sees the card,
 // so that no client can read the number of a card that lies face down. The card labels that draw
-// the cards name nothing and are no part of the window's tree: each card is in it once. A screen
-// reader speaks one card for each key: the one under the cursor, which has the focus.
+// the cards are drawings (offerAsDrawing): each card is in the tree once, and no event names a
+// label. A screen reader speaks one card for each key: the one under the cursor, which has the
+// focus. A back that cannot turn reads as disabled; as the board locks or unlocks, a client hears
+// of the card under the cursor, and of any other as the focus comes to it, not of 50 at once.
 //
 // Each card has two items, one per side, and the pane holds the one whose side is up. A turn
 // therefore puts a new item under the cursor, and its focus event makes a screen reader speak the
@@ -42,7 +45,10 @@ class CardGridAccessibility : public QObject {
   // follows the grid's own focus event and both sides of a turn.
   void announceCursorLater();
   void announceCursor();
-  void announceLock(int position);
+  // Tells a client that the back at `position`, while it is up, locked or unlocked, unless it was
+  // told so last; the card under the cursor, while the grid has the focus.
+  void tellLock(int position);
+  void tellCursorLock();
   void renameGrid(const QString& name);
   QString gridName() const;
 
@@ -50,6 +56,8 @@ class CardGridAccessibility : public QObject {
   // Each card's back, by position: the second card of a pair locks all 50 at once, and telling
   // each back apart by searching the window took longer than the rest of the turn.
   QHash<const QObject*, int> backPositions_;
+  // Whether each back was last told locked, by position: every back starts unlocked.
+  std::vector<bool> toldLocked_;
   bool announcing_ = false;
 };
 

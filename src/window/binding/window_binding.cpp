@@ -5,7 +5,8 @@
 
 namespace window {
 
-WindowBinding::WindowBinding(const GameWidgets& widgets, MessageBox& messages)
+WindowBinding::WindowBinding(const GameWidgets& widgets, MessageBox& messages,
+                             GameEndHandler gameEnded)
     : label1_(widgets.label1),
       label2_(widgets.label2),
       label3_(widgets.label3),
@@ -14,7 +15,8 @@ WindowBinding::WindowBinding(const GameWidgets& widgets, MessageBox& messages)
       command2_(widgets.command2),
       command3_(widgets.command3),
       timer1_(widgets.timer1),
-      messages_(messages) {}
+      messages_(messages),
+      gameEnded_(std::move(gameEnded)) {}
 
 void WindowBinding::MsgBox(const std::string& prompt, const std::string& title) {
   messages_.show(prompt, title);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 #include "bindings.h"
 #include "card_layout.h"
@@ -25,10 +26,14 @@ struct GameWidgets {
   QTimer& timer1;
 };
 
-// The window's controls as the rules and the card layout see them: one binding over each widget.
+// What the window does as a game ends, for the reason the rules give.
+using GameEndHandler = std::function<void(const play::GameEnd&)>;
+
+// The window's controls as the rules and the card layout see them: one binding over each widget,
+// and the window's own answer to the end of a game.
 class WindowBinding : public LayoutOps {
  public:
-  WindowBinding(const GameWidgets& widgets, MessageBox& messages);
+  WindowBinding(const GameWidgets& widgets, MessageBox& messages, GameEndHandler gameEnded);
 
   LabelArrayBinding& Label1() override { return label1_; }
   LabelArrayBinding& Label2() override { return label2_; }
@@ -39,6 +44,7 @@ class WindowBinding : public LayoutOps {
   ButtonBinding& Command3() override { return command3_; }
   TimerBinding& Timer1() override { return timer1_; }
   void MsgBox(const std::string& prompt, const std::string& title) override;
+  void GameEnded(const play::GameEnd& end) override { gameEnded_(end); }
 
  private:
   LabelArrayBinding label1_, label2_;
@@ -46,6 +52,7 @@ class WindowBinding : public LayoutOps {
   ButtonBinding command1_, command2_, command3_;
   TimerBinding timer1_;
   MessageBox& messages_;
+  GameEndHandler gameEnded_;
 };
 
 }  // namespace window

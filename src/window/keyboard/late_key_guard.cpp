@@ -3,7 +3,7 @@
 
 #include "late_key_guard.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace window {
@@ -16,30 +16,38 @@ LateKeyGuard::LateKeyGuard(QWidget& button, SteadyClock clock)
     : QObject(&button),
       button_(button),
       clock_(std::move(clock)),
-      availableSince_(clock_() - kQuiet) {
+      heldOffSince_(clock_() - kQuiet) {
   button_.installEventFilter(this);
 }
 
-bool LateKeyGuard::quiet() const {
-  return clock_() - availableSince_ < kQuiet;
+void LateKeyGuard::holdOff() {
+  heldOffSince_ = clock_();
 }
 
-// A release whose press was kept off does nothing on the button; it is kept off too, so that the
-// button never sees half a key.
+bool LateKeyGuard::quiet() const {
+  return clock_() - heldOffSince_ < kQuiet;
+}
+
 bool LateKeyGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &button_) return QObject::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::EnabledChange:
-      if (button_.isEnabled()) availableSince_ = clock_();
-      break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      if (quiet()) return true;
-      break;
-    default:
-      break;
-  }
+  const QEvent::Type type = event->type();
+  if (watched == &button_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease))
+    return keepOff(static_cast<const QKeyEvent&>(*event));
   return QObject::eventFilter(watched, event);
+}
+
+// A key pressed in the quiet stays off until it is let go: a held key repeats its press, each
+// with a release of its own that the window system marks as a repeat, for as long as it is held.
+// Its last release is kept off too, so that the button never sees half a key.
+bool LateKeyGuard::keepOff(const QKeyEvent& key) {
+  const bool held = keptOff_.contains(key.key());
+  if (key.type() == QEvent::KeyRelease) {
+    if (held && !key.isAutoRepeat()) keptOff_.remove(key.key());
+    return held;
+  }
+  if (held) return true;
+  if (!quiet()) return false;
+  keptOff_.insert(key.key());
+  return true;
 }
 
 }  // namespace window

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <chrono>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace window {
@@ -15,12 +17,13 @@ namespace window {
 using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 SteadyClock systemSteadyClock();
 
-// Keeps the keys off a button for a moment after it becomes available. The play-again button
-// becomes available as a game ends and takes the focus at once, while a player racing the
-// countdown has a key on its way to the board: a Space would start a new board, and an arrow or
-// Tab would take the focus away, before the player could have heard that the game ended. Such a
-// key does nothing. The mouse, which aims at the button, is left alone. Made by the window; lives
-// as the button's child.
+// Keeps the keys off a button for a moment after a game ends. The play-again button takes the
+// focus as the game ends, while a player racing the countdown has a key on its way to the board:
+// a Space would start a new board, and an arrow or Tab would take the focus away, before the
+// player could have heard that the game ended. Such a key does nothing, and neither does the rest
+// of it: its auto-repeats and its release, however long it is held. The mouse, which aims at the
+// button, is left alone. Made by the window, which tells it of each end; lives as the button's
+// child.
 class LateKeyGuard : public QObject {
   Q_OBJECT
 
@@ -31,15 +34,20 @@ class LateKeyGuard : public QObject {
 
   LateKeyGuard(QWidget& button, SteadyClock clock);
 
+  // The game has ended now: the keys wait.
+  void holdOff();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool quiet() const;
+  bool keepOff(const QKeyEvent& key);
 
   QWidget& button_;
   SteadyClock clock_;
-  std::chrono::steady_clock::time_point availableSince_;
+  std::chrono::steady_clock::time_point heldOffSince_;
+  QSet<int> keptOff_;  // the keys pressed in the quiet and not yet released
 };
 
 }  // namespace window
