@@ -19,7 +19,7 @@ SCRIPT_NAME=check-package.sh
 . scripts/debian-root.sh
 
 [ "$(id -u)" -eq 0 ] || fail "namespaces and chroot need root: run it as root"
-ensure_packages mmdebstrap desktop-file-utils dpkg-dev
+ensure_packages "${ROOT_PACKAGES[@]}" desktop-file-utils dpkg-dev
 
 # The package's dependencies are those of the release it was built on, so it is checked on that
 # release alone.

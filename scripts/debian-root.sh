@@ -53,7 +53,7 @@ run_mmdebstrap() {
   shift 2
   local mirror=${MIRROR:-$(apt_mirror || true)}
   [ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
-  command -v mmdebstrap >/dev/null 2>&1 || ensure_packages mmdebstrap
+  ensure_packages "${ROOT_PACKAGES[@]}"
   local logs
   logs=$(private_log_dir "mmdebstrap-$release")
   local suite_options=()

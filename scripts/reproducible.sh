@@ -27,7 +27,7 @@ case $release in
   *) fail "unknown release '$release': sid (unstable), trixie (Debian 13) or bookworm (Debian 12)" ;;
 esac
 [ "$(id -u)" -eq 0 ] || fail "namespaces and chroot need root: run it as root"
-ensure_packages mmdebstrap dpkg-dev
+ensure_packages "${ROOT_PACKAGES[@]}" dpkg-dev
 if [ $# -ge 2 ]; then
   dsc=$2
 else

@@ -46,6 +46,10 @@ ensure_packages() {
   [ -z "$missing" ] || fail "still missing after apt-get: $missing"
 }
 
+# What the scratch Debian roots need on this machine: mmdebstrap to make them, and pivot_root to
+# make a root its namespace's "/", which util-linux-extra holds from Debian unstable on (util-linux,
+# which every Debian system has, before).
+ROOT_PACKAGES=(mmdebstrap util-linux-extra)
 # What building and running the game needs.
 GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # What the tests and the benchmark need beside it: an X server, a window manager and tools to read
@@ -56,16 +60,16 @@ GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # tests tell Qt of screens of new scales; appstreamcli's compose, which takes the icon for a
 # distribution's catalog from the installed tree, with the SVG loader (librsvg2-common) through
 # which it reads the scalable icon, as a distribution's catalog builder has it; xdotool to press a key in the package's test of
-# the game's window; mmdebstrap for the test of the scratch Debian roots.
+# the game's window; what the scratch Debian roots need, for their own test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev desktop-file-utils appstream
   appstream-compose xvfb x11-utils x11-apps wmctrl openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  orca weston sway grim reuse xdotool mmdebstrap librsvg2-common)
+  orca weston sway grim reuse xdotool librsvg2-common "${ROOT_PACKAGES[@]}")
 # What building and checking the Debian package needs on this machine: the package itself is built
 # in a clean root with only its Build-Depends, and lintian and blhc of the release run in roots of
 # the release too. uidmap maps the roots' users onto subordinate ids; sbuild brings up the loopback
 # of the build's network namespace with iproute2's ip; piuparts runs on this machine, in a root of
 # the release.
-PACKAGE_PACKAGES=(git dpkg-dev xz-utils mmdebstrap sbuild autopkgtest piuparts uidmap iproute2)
+PACKAGE_PACKAGES=(git dpkg-dev xz-utils "${ROOT_PACKAGES[@]}" sbuild autopkgtest piuparts uidmap iproute2)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

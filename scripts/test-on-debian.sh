@@ -29,7 +29,7 @@ case $release in
   *) fail "unknown release $release: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable)" ;;
 esac
 [ "$(id -u)" -eq 0 ] || fail "namespaces, chroot and mount need root: run it as root"
-ensure_packages mmdebstrap git
+ensure_packages "${ROOT_PACKAGES[@]}" git
 
 root=$(mktemp -d "/var/tmp/tovask-$release-root.XXXXXX")
 chmod 755 "$root"
