@@ -202,8 +202,12 @@ perl_list() { printf "'%s', " "$@"; }
 lintian_options=(--pedantic --display-info --display-experimental
   --fail-on=error,warning,info,pedantic,experimental)
 # piuparts' own sources.list and apt settings are those of its root, made by mmdebstrap: the
-# mirror, and for unstable a Release file taken past its Valid-Until date.
-piuparts_options=(--basetgz="$minbase" --keep-sources-list --distribution="$release")
+# mirror, and for unstable a Release file taken past its Valid-Until date. The folder that debconf's
+# dpkg-preconfigure keeps for the templates it extracts is no package's: unstable's debconf uses
+# the apt-extracttemplates that apt itself now holds, so apt makes it in every root there without
+# apt-utils; piuparts 1.6 (Debian 13, unstable) passes it over, Debian 12's 1.1.7 does not.
+piuparts_options=(--basetgz="$minbase" --keep-sources-list --distribution="$release"
+  --ignore=/var/cache/debconf/tmp.ci/)
 autopkgtest_options=(--apt-upgrade -- unshare --release "$release" --tarball "$buildd")
 # Root needs no sudo for piuparts; a user goes through sudo.
 # sbuild hands piuparts no PATH, and piuparts finds chroot in /usr/sbin.
