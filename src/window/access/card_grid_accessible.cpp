@@ -45,14 +45,16 @@ QRect globalRect(const QWidget& widget) {
 // parts that have no widget.
 class PaneChild : public QAccessibleInterface {
  public:
-  explicit PaneChild(CardGridFocus& grid) : grid_(&grid) {}
+  explicit PaneChild(CardGridFocus& grid) : widget_(&grid) {}
 
-  bool isValid() const override { return !grid_.isNull(); }
+  bool isValid() const override { return grid() != nullptr; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_->window()->windowHandle(); }
+  QWindow* window() const override {
+    return isValid() ? grid()->window()->windowHandle() : nullptr;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_.data());
+    return isValid() ? QAccessible::queryAccessibleInterface(grid()) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -60,7 +62,13 @@ class PaneChild : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  QPointer<CardGridFocus> grid_;
+  // The grid while it is whole. As it is destroyed, Qt 6.11 tells the platform's bridge that its
+  // cells go, and the bridge asks them for their parent, when the grid is only a QWidget: a
+  // pointer of the grid's own class would then cast it down to what it no longer is.
+  CardGridFocus* grid() const { return qobject_cast<CardGridFocus*>(widget_.data()); }
+
+ private:
+  QPointer<QWidget> widget_;
 };
 
 // One side of one card: an item of the grid that a reader speaks alone, by its name.
@@ -78,20 +86,20 @@ class CardCell : public PaneChild,
       : PaneChild(grid), position_(position), side_(side) {}
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? shownName(*grid_, position_, side_) : QString();
+    return t == QAccessible::Name ? shownName(*grid(), position_, side_) : QString();
   }
-  QRect rect() const override { return globalRect(labelOf(*grid_, position_, side_)); }
+  QRect rect() const override { return globalRect(labelOf(*grid(), position_, side_)); }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QAccessible::State state() const override {
     QAccessible::State state;
-    const bool up = sideUp(*grid_, position_) == side_;
-    state.invisible = !up || !grid_->isVisible();
+    const bool up = sideUp(*grid(), position_) == side_;
+    state.invisible = !up || !grid()->isVisible();
     state.offscreen = state.invisible;
     state.focusable = up;
-    state.focused = up && grid_->hasFocus() && grid_->position() == position_;
+    state.focused = up && grid()->hasFocus() && grid()->position() == position_;
     // A locked back cannot turn; a face has nothing to turn.
-    state.disabled = side_ == Side::Back && !grid_->back(position_).isEnabled();
+    state.disabled = side_ == Side::Back && !grid()->back(position_).isEnabled();
     return state;
   }
 
@@ -105,8 +113,8 @@ class CardCell : public PaneChild,
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return (position_ - 1) % grid_->columns(); }
-  int rowIndex() const override { return (position_ - 1) / grid_->columns(); }
+  int columnIndex() const override { return (position_ - 1) % grid()->columns(); }
+  int rowIndex() const override { return (position_ - 1) / grid()->columns(); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -120,7 +128,7 @@ class CardCell : public PaneChild,
   }
   // The back's own click, which a hidden or locked back ignores, as it ignores the mouse.
   void doAction(const QString& name) override {
-    if (name == pressAction() && isValid()) grid_->back(position_).click();
+    if (name == pressAction() && isValid()) grid()->back(position_).click();
   }
   QStringList keyBindingsForAction(const QString& name) const override {
     return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
