@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QRegularExpression>
+#include <QSet>
+#include <climits>
+#include <functional>
 
 #include "accessible_names.h"
 #include "window_fixture.h"
@@ -80,12 +84,27 @@ void PrintTo(const GridPlace& place, std::ostream* out) {
 class CellAtTest : public CardPaneTest, public ::testing::WithParamInterface<GridPlace> {};
 
 TEST_P(CellAtTest, TableAnswersWithTheCardAtARowAndColumnAndNothingOutsideTheGrid) {
-  // A client that asks the table for a place outside its 5 rows and 10 columns gets no object,
-  // neither the ring's layer after the last card nor a card of the next row.
+  // A client that asks the table for a place outside its 5 rows and 10 columns gets no card,
+  // neither the ring's layer after the last card nor a card of the next row; on Qt 6.4, whose
+  // bridge uses the cell it asks for unchecked and ends the game on none, an object of no place.
   const GridPlace& place = GetParam();
   QAccessibleInterface* found = pane()->tableInterface()->cellAt(place.row, place.column);
   if (!place.position) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    ASSERT_NE(found, nullptr) << "Qt 6.4's bridge would read a null cell";
+    EXPECT_EQ(pane()->indexOfChild(found), -1);
+    for (int i = 0; i < pane()->childCount(); ++i) EXPECT_NE(pane()->child(i), found) << i;
+    EXPECT_TRUE(found->text(QAccessible::Name).isEmpty());
+    QAccessibleTableCellInterface* none = found->tableCellInterface();
+    ASSERT_NE(none, nullptr) << "the bridge reads its extents and whether it is selected";
+    EXPECT_EQ(none->rowIndex(), -1);
+    EXPECT_EQ(none->columnIndex(), -1);
+    EXPECT_EQ(none->rowExtent(), 0);
+    EXPECT_EQ(none->columnExtent(), 0);
+    EXPECT_FALSE(none->isSelected());
+#else
     EXPECT_EQ(found, nullptr);
+#endif
     return;
   }
   EXPECT_EQ(found, pane()->child(place.position - 1));
@@ -103,26 +122,130 @@ INSTANTIATE_TEST_SUITE_P(
                       GridPlace{"PastBothEnds", 5, 10, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardPaneTest, TableSelectsNothingAndSaysSo) {
-  // Cards are turned, never selected: every way a client may ask to select or unselect a row or
-  // a column fails, and leaves nothing selected.
+TEST_F(CardPaneTest, SelectingByRowOrColumnTurnsNoCardAndSelectsNone) {
+  // A client's selection of rows or columns, which the cards do not have, turns or locks no card
+  // and leaves every card unselected, as each tells in its state and as a cell.
+  deal();
+  turn(3);
+  QStringList before;
+  for (int p = 1; p <= 50; ++p) before << name(p);
   QAccessibleTableInterface* cards = pane()->tableInterface();
-  ASSERT_NE(cards, nullptr);
-  for (int row = 0; row < 5; ++row) {
+  for (int row = -1; row <= 5; ++row) {
     EXPECT_FALSE(cards->selectRow(row)) << row;
     EXPECT_FALSE(cards->unselectRow(row)) << row;
-    EXPECT_FALSE(cards->isRowSelected(row)) << row;
   }
-  for (int column = 0; column < 10; ++column) {
+  for (int column = -1; column <= 10; ++column) {
     EXPECT_FALSE(cards->selectColumn(column)) << column;
     EXPECT_FALSE(cards->unselectColumn(column)) << column;
-    EXPECT_FALSE(cards->isColumnSelected(column)) << column;
   }
+  for (int p = 1; p <= 50; ++p) {
+    EXPECT_EQ(name(p), before[p - 1]) << p;
+    EXPECT_FALSE(state(p).selected) << p;
+    EXPECT_FALSE(state(p).disabled) << p;
+    EXPECT_FALSE(cell(p)->tableCellInterface()->isSelected()) << p;
+    EXPECT_FALSE(cards->isRowSelected((p - 1) / 10)) << p;
+    EXPECT_FALSE(cards->isColumnSelected((p - 1) % 10)) << p;
+  }
+  EXPECT_EQ(cards->selectedCellCount(), cards->selectedCells().size());
+  EXPECT_EQ(cards->selectedRowCount(), cards->selectedRows().size());
+  EXPECT_EQ(cards->selectedColumnCount(), cards->selectedColumns().size());
   EXPECT_EQ(cards->selectedCellCount(), 0);
-  EXPECT_TRUE(cards->selectedCells().isEmpty());
-  EXPECT_TRUE(cards->selectedRows().isEmpty());
-  EXPECT_TRUE(cards->selectedColumns().isEmpty());
-  for (int p = 1; p <= 50; ++p) EXPECT_FALSE(cell(p)->tableCellInterface()->isSelected()) << p;
+}
+
+// An object the game hands a client, and the children it says it has.
+struct Handed {
+  const char* name;
+  std::function<QAccessibleInterface*(WindowDriver&)> find;
+};
+
+void PrintTo(const Handed& handed, std::ostream* out) {
+  *out << handed.name;
+}
+
+QAccessibleInterface* paneOf(WindowDriver& w) {
+  return QAccessible::queryAccessibleInterface(w.grid());
+}
+
+class ChildBoundsTest : public WindowTest, public ::testing::WithParamInterface<Handed> {};
+
+TEST_P(ChildBoundsTest, EveryIndexOutsideTheChildrenIsNone) {
+  // A client may ask any object for its child by any index: one outside its children gets none,
+  // never an object read from past the end of a list, and each child inside is where it says.
+  deal();
+  turn(7);
+  QAccessibleInterface* handed = GetParam().find(*this);
+  ASSERT_NE(handed, nullptr);
+  const int count = handed->childCount();
+  for (const int outside : {-1, -2, INT_MIN, count, count + 1, INT_MAX})
+    EXPECT_EQ(handed->child(outside), nullptr) << outside << " of " << count;
+  for (int i = 0; i < count; ++i) {
+    QAccessibleInterface* child = handed->child(i);
+    ASSERT_NE(child, nullptr) << i;
+    EXPECT_EQ(handed->indexOfChild(child), i);
+  }
+  EXPECT_EQ(handed->indexOfChild(nullptr), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, ChildBoundsTest,
+    ::testing::Values(Handed{"Window",
+                             [](WindowDriver& w) {
+                               return QAccessible::queryAccessibleInterface(&w.window);
+                             }},
+                      Handed{"Pane", paneOf},
+                      Handed{"FaceDownCard", [](WindowDriver& w) { return paneOf(w)->child(0); }},
+                      Handed{"FaceUpCard", [](WindowDriver& w) { return paneOf(w)->child(6); }},
+                      Handed{"RingLayer", [](WindowDriver& w) { return paneOf(w)->child(50); }},
+                      Handed{"EndNotice",
+                             [](WindowDriver& w) {
+                               return QAccessible::queryAccessibleInterface(w.endNotice());
+                             }},
+                      Handed{"EndNoticeText",
+                             [](WindowDriver& w) {
+                               return QAccessible::queryAccessibleInterface(w.endNoticeText());
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardPaneLifetimeTest, NoInterfaceReadsTheGridWhileItIsDestroyed) {
+  // As the window goes, Qt may ask the pane and its cards while the grid is only a QWidget: they
+  // answer that they have nothing, and read nothing of a grid that is no longer one.
+  auto driver = std::make_unique<WindowDriver>();
+  driver->deal();
+  driver->turn(4);
+  QAccessibleInterface* pane = paneOf(*driver);
+  std::vector<QAccessibleInterface*> cells;
+  for (int i = 0; i <= 50; ++i) cells.push_back(pane->child(i));
+  bool asked = false;
+  // The grid gives up the focus as it is destroyed, after its class's part has gone.
+  QWidget* grid = driver->grid();
+  grid->setFocus();
+  ASSERT_TRUE(grid->hasFocus());
+  QObject::connect(qApp, &QApplication::focusChanged, grid, [&](QWidget* old, QWidget*) {
+    if (old != grid || qobject_cast<window::CardGridFocus*>(old)) return;
+    asked = true;
+    EXPECT_EQ(pane->childCount(), 0);
+    EXPECT_EQ(pane->child(0), nullptr);
+    EXPECT_EQ(pane->focusChild(), nullptr);
+    EXPECT_EQ(pane->childAt(0, 0), nullptr);
+    EXPECT_EQ(pane->tableInterface()->rowCount(), 0);
+    QAccessibleInterface* at = pane->tableInterface()->cellAt(0, 0);
+    EXPECT_TRUE(!at || at->tableCellInterface()->rowIndex() == -1) << "no card lies anywhere";
+    for (QAccessibleInterface* cell : cells) {
+      EXPECT_FALSE(cell->isValid());
+      EXPECT_TRUE(cell->text(QAccessible::Name).isEmpty());
+      EXPECT_TRUE(cell->rect().isEmpty());
+      EXPECT_TRUE(cell->state().invisible);
+      EXPECT_EQ(cell->parent(), nullptr);
+      if (QAccessibleTableCellInterface* place = cell->tableCellInterface()) {
+        EXPECT_EQ(place->rowIndex(), -1);
+        EXPECT_EQ(place->columnIndex(), -1);
+      }
+      if (QAccessibleActionInterface* action = cell->actionInterface())
+        action->doAction(QAccessibleActionInterface::pressAction());
+    }
+  });
+  driver.reset();
+  EXPECT_TRUE(asked);
 }
 
 TEST_F(CardPaneTest, FocusedItemFollowsTheCursorOntoTheTurnedSide) {
@@ -158,11 +281,33 @@ TEST_F(CardPaneTest, NoItemTellsTheNumberOfAFaceDownCard) {
     EXPECT_EQ(name(p), p == 5 ? "5番のカード、表向き、" + number
                               : QStringLiteral("%1番のカード、裏向き").arg(p));
   }
-  for (QWidget* widget : window.findChildren<QWidget*>()) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    EXPECT_FALSE(accessible->text(QAccessible::Name).contains("表向き") && widget != face(5))
-        << widget->objectName().toStdString();
+  // The numbers under the cards that lie face down; the partner of card 5 shows its number.
+  QSet<QString> hidden;
+  for (int p = 1; p <= 50; ++p) {
+    if (face(p)->text() != number) hidden.insert(face(p)->text());
   }
+  ASSERT_EQ(hidden.size(), 24);
+  // Every number a text tells but a card's place ("13番") and the grid's shape ("5行10列"), which a
+  // label may tell only as it shows it itself: the time left, the pairs found.
+  static const QRegularExpression told(QStringLiteral("\\d+(?![\\d番行列])"));
+  const auto check = [&](QAccessibleInterface* accessible, const QString& shown) {
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+      const QString text = accessible->text(t);
+      for (auto match = told.globalMatch(text); match.hasNext();) {
+        const QString n = match.next().captured();
+        EXPECT_FALSE(hidden.contains(n) && !shown.contains(n))
+            << text.toStdString() << " tells " << n.toStdString();
+      }
+    }
+  };
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    const bool cardFace = widget->objectName() == QStringLiteral("Label1");
+    check(QAccessible::queryAccessibleInterface(widget),
+          label && !cardFace && label->isVisible() ? label->text() : QString());
+  }
+  for (int i = 0; i < pane()->childCount(); ++i) check(pane()->child(i), {});
 }
 
 TEST_F(CardPaneTest, BacksLockedByTwoTurnsOrTheTimeOutAreDisabled) {
@@ -339,11 +484,24 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndNoticeTest,
                                                    "全部そろいました、残り時間 38秒"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GameEndReasonTest, ReasonTellsTheTimeOutFromAFullBoard) {
-  // The rules' reason as a reader speaks it: the time-out, or the board cleared in time.
+class GameEndReasonTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameEndReasonTest, ClearedBoardTellsItsOwnSecondsAndNoTimeOut) {
+  // A board cleared with any seconds left tells those seconds, no other number, and never that
+  // the time ran out; a time-out tells no number at all.
   using Reason = play::GameEnd::Reason;
-  EXPECT_EQ(window::gameEndReason({Reason::TimeOut, 0}), "時間切れ");
-  EXPECT_EQ(window::gameEndReason({Reason::AllPairsFound, 17}), "全部そろいました、残り時間 17秒");
+  const int left = GetParam();
+  const QString cleared = window::gameEndReason({Reason::AllPairsFound, left});
+  static const QRegularExpression numbers(QStringLiteral("\\d+"));
+  QStringList told;
+  for (auto match = numbers.globalMatch(cleared); match.hasNext();) told << match.next().captured();
+  EXPECT_EQ(told, QStringList{QString::number(left)}) << cleared.toStdString();
+  EXPECT_FALSE(cleared.contains(QStringLiteral("時間切れ"))) << cleared.toStdString();
+  const QString timeOut = window::gameEndReason({Reason::TimeOut, 0});
+  EXPECT_FALSE(numbers.match(timeOut).hasMatch()) << timeOut.toStdString();
+  EXPECT_NE(timeOut, cleared);
 }
+
+INSTANTIATE_TEST_SUITE_P(SecondsLeft, GameEndReasonTest, ::testing::Values(1, 9, 10, 17, 59, 60));
 
 }  // namespace

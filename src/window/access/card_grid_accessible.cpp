@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
+#include <QtGlobal>
 #include <array>
 #include <vector>
 
@@ -85,21 +86,30 @@ class CardCell : public PaneChild,
   CardCell(CardGridFocus& grid, int position, Side side)
       : PaneChild(grid), position_(position), side_(side) {}
 
+  // Asked of a cell whose grid is being destroyed, it has nothing left to tell.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? shownName(*grid(), position_, side_) : QString();
+    return t == QAccessible::Name && isValid() ? shownName(*grid(), position_, side_) : QString();
   }
-  QRect rect() const override { return globalRect(labelOf(*grid(), position_, side_)); }
+  QRect rect() const override {
+    return isValid() ? globalRect(labelOf(*grid(), position_, side_)) : QRect();
+  }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QAccessible::State state() const override {
     QAccessible::State state;
-    const bool up = sideUp(*grid(), position_) == side_;
-    state.invisible = !up || !grid()->isVisible();
+    const CardGridFocus* cards = grid();
+    if (!cards) {
+      state.invalid = true;
+      state.invisible = true;
+      return state;
+    }
+    const bool up = sideUp(*cards, position_) == side_;
+    state.invisible = !up || !cards->isVisible();
     state.offscreen = state.invisible;
     state.focusable = up;
-    state.focused = up && grid()->hasFocus() && grid()->position() == position_;
+    state.focused = up && cards->hasFocus() && cards->position() == position_;
     // A locked back cannot turn; a face has nothing to turn.
-    state.disabled = side_ == Side::Back && !grid()->back(position_).isEnabled();
+    state.disabled = side_ == Side::Back && !cards->back(position_).isEnabled();
     return state;
   }
 
@@ -113,8 +123,8 @@ class CardCell : public PaneChild,
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return (position_ - 1) % grid()->columns(); }
-  int rowIndex() const override { return (position_ - 1) / grid()->columns(); }
+  int columnIndex() const override { return isValid() ? (position_ - 1) % grid()->columns() : -1; }
+  int rowIndex() const override { return isValid() ? (position_ - 1) / grid()->columns() : -1; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -162,6 +172,49 @@ class RingLayer : public PaneChild {
   }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// What the table answers for a row and column outside the grid, where Qt 6.4's bridge cannot take
+// "no cell": for a row's or a column's extent, whether the place is selected and where the child of
+// an index lies (GetRowExtentAt, GetColumnExtentAt, IsSelected, GetRowColumnExtentsAtIndex,
+// GetRowHeader), it uses the cell it asks for without checking it, and a null one ends the game.
+// Qt 6.8's bridge checks it. No card lies there: it spans no row and no column, at no place, and
+// no child of the pane is it.
+class NoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QString text(QAccessible::Text) const override { return {}; }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    state.offscreen = true;
+    return state;
+  }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return -1; }
+  int rowIndex() const override { return -1; }
+  int columnExtent() const override { return 0; }
+  int rowExtent() const override { return 0; }
+  QAccessibleInterface* table() const override { return nullptr; }
+};
+#endif
+
 // The grid as a pane of the cards' sides that are up, which clients may also address by row and
 // column, and the layer of its ring.
 //
@@ -172,7 +225,8 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit CardPane(CardGridFocus& grid)
       : QAccessibleWidget(&grid, QAccessible::LayeredPane),
-        grid_(grid),
+        columns_(grid.columns()),
+        rows_(grid.rows()),
         cellIds_(static_cast<std::size_t>(grid.columns() * grid.rows() + 1)) {}
 
   // The cells belong to Qt's cache of interfaces, which frees only what it is told to.
@@ -182,7 +236,9 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
         if (id) QAccessible::deleteAccessibleInterface(id);
       }
     }
-    if (layerId_) QAccessible::deleteAccessibleInterface(layerId_);
+    for (const QAccessible::Id id : {layerId_, noCellId_}) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -190,37 +246,43 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // The cards by position, then the ring's layer.
-  int childCount() const override { return cardCount() + 1; }
+  // The cards by position, then the ring's layer; none once the grid is being destroyed.
+  int childCount() const override { return grid() ? cardCount() + 1 : 0; }
   QAccessibleInterface* child(int index) const override {
+    const CardGridFocus* cards = grid();
+    if (!cards || index < 0 || index > cardCount()) return nullptr;
     if (index == cardCount()) return layer();
-    if (index < 0 || index >= cardCount()) return nullptr;
     const int position = index + 1;
-    return cell(position, sideUp(grid_, position));
+    return cell(position, sideUp(*cards, position));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
+    const CardGridFocus* cards = grid();
+    if (!cards || !child) return -1;
     if (layerId_ && QAccessible::accessibleInterface(layerId_) == child) return cardCount();
     for (int position = 1; position <= cardCount(); ++position) {
-      const QAccessible::Id id = cellId(position, sideUp(grid_, position));
+      const QAccessible::Id id = cellId(position, sideUp(*cards, position));
       if (id && QAccessible::accessibleInterface(id) == child) return position - 1;
     }
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
+    const CardGridFocus* cards = grid();
+    if (!cards) return nullptr;
     for (int position = 1; position <= cardCount(); ++position) {
-      const Side side = sideUp(grid_, position);
-      if (globalRect(labelOf(grid_, position, side)).contains(x, y)) return cell(position, side);
+      const Side side = sideUp(*cards, position);
+      if (globalRect(labelOf(*cards, position, side)).contains(x, y)) return cell(position, side);
     }
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    return grid_.hasFocus() ? child(grid_.position() - 1) : nullptr;
+    const CardGridFocus* cards = grid();
+    return cards && cards->hasFocus() ? child(cards->position() - 1) : nullptr;
   }
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return noCell();
     return child(row * columnCount() + column);
   }
   int selectedCellCount() const override { return 0; }
@@ -229,8 +291,8 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return grid_.columns(); }
-  int rowCount() const override { return grid_.rows(); }
+  int columnCount() const override { return grid() ? columns_ : 0; }
+  int rowCount() const override { return grid() ? rows_ : 0; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -241,26 +303,42 @@ class CardPane : public QAccessibleWidget, public QAccessibleTableInterface {
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // Null while the grid is being destroyed, when it is only a QWidget.
+  CardGridFocus* grid() const { return qobject_cast<CardGridFocus*>(object()); }
+
   QAccessibleInterface* cell(int position, Side side) const {
+    CardGridFocus* cards = grid();
+    if (!cards) return nullptr;
     QAccessible::Id& id = cellIds_[static_cast<std::size_t>(position)][side == Side::Face];
-    if (!id) id = QAccessible::registerAccessibleInterface(new CardCell(grid_, position, side));
+    if (!id) id = QAccessible::registerAccessibleInterface(new CardCell(*cards, position, side));
     return QAccessible::accessibleInterface(id);
   }
 
  private:
-  int cardCount() const { return grid_.columns() * grid_.rows(); }
+  int cardCount() const { return columns_ * rows_; }
   QAccessible::Id cellId(int position, Side side) const {
     return cellIds_[static_cast<std::size_t>(position)][side == Side::Face];
   }
   QAccessibleInterface* layer() const {
-    if (!layerId_) layerId_ = QAccessible::registerAccessibleInterface(new RingLayer(grid_));
+    if (!layerId_) layerId_ = QAccessible::registerAccessibleInterface(new RingLayer(*grid()));
     return QAccessible::accessibleInterface(layerId_);
   }
+  QAccessibleInterface* noCell() const {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!noCellId_) noCellId_ = QAccessible::registerAccessibleInterface(new NoCell);
+    return QAccessible::accessibleInterface(noCellId_);
+#else
+    return nullptr;
+#endif
+  }
 
-  CardGridFocus& grid_;
+  // The grid's shape, which never changes, so that a client still learns it while the grid goes.
+  const int columns_;
+  const int rows_;
   // Made when first asked for, by position and side; 0 where not yet made.
   mutable std::vector<std::array<QAccessible::Id, 2>> cellIds_;
   mutable QAccessible::Id layerId_ = 0;
+  mutable QAccessible::Id noCellId_ = 0;
 };
 
 CardPane* paneOf(CardGridFocus& grid) {
