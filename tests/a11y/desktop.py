@@ -57,15 +57,16 @@ class Desktop:
                 raise RuntimeError("the window manager did not start")
             time.sleep(0.05)
 
-    def start(self, command, quiet=False, env=None):
+    def start(self, command, quiet=False, env=None, stderr=None):
         output = subprocess.DEVNULL if quiet else None
-        process = subprocess.Popen(command, stdout=output, stderr=output, env=env)
+        process = subprocess.Popen(command, stdout=output, stderr=stderr or output, env=env)
         self.processes.append(process)
         return process
 
-    def start_game(self, executable):
+    def start_game(self, executable, stderr=None):
         return self.start([executable], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
-                                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+                                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                          stderr=stderr)
 
     def close(self, wait_seconds=10):
         for process in reversed(self.processes):
