@@ -13,12 +13,14 @@ WAIT_SECONDS = 10  # the longest any one poll waits
 
 
 def sent_by_the_game(event):
-    """Whether the game sent `event`. On Debian unstable (at-spi2-core 2.62, Qt 6.11) the client
-    library tells its own listeners that an object is defunct as it lets go of its copy of it
-    (atspi_accessible_dispose), which it did after every event of the game; that copy can no
-    longer be asked anything ("The application no longer exists"). Qt's bridge sends no defunct
-    state of its own."""
-    return event.type != "object:state-changed:defunct"
+    """Whether the game sent `event`, rather than the client library itself. On Debian unstable
+    (at-spi2-core 2.62, Qt 6.11) the library tells its own listeners that an object is defunct as
+    it lets go of its copy of it (atspi_accessible_dispose), which it did after every event of the
+    game; that event comes from no application: it has no sender, where each event that came over
+    the bus names the application that sent it. A defunct state the game sent still counts."""
+    if event.type != "object:state-changed:defunct":
+        return True
+    return getattr(event, "sender", None) is not None
 
 
 class GameSession:
