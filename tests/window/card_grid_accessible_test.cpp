@@ -303,7 +303,7 @@ TEST_F(CardPaneTest, NoItemTellsTheNumberOfAFaceDownCard) {
   };
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     auto* label = qobject_cast<QLabel*>(widget);
-    const bool cardFace = widget->objectName() == QStringLiteral("Label1");
+    const bool cardFace = widget->objectName().startsWith(QStringLiteral("Label1("));
     check(QAccessible::queryAccessibleInterface(widget),
           label && !cardFace && label->isVisible() ? label->text() : QString());
   }
