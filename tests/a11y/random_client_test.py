@@ -215,8 +215,9 @@ class Client:
         self.turned = []  # the cards turned since the last button
         self.objects = {}  # path: the interfaces it offers
         self.known = {}  # position: the number its face showed
-        # Qt 6.4's bridge reads a second argument of every request of Properties, and GetAll has
-        # one: the game cannot keep it from the bridge, which ends it. Qt 6.8's answers.
+        # Qt's bridge up to 6.8 at least reads a second argument of every request of Properties,
+        # and GetAll has one: the game cannot keep the request from the bridge, which ends it. Qt
+        # 6.11's answers.
         self.get_all = True
         self.last = collections.deque(maxlen=5)  # the latest requests, told on a failure
 
@@ -380,7 +381,7 @@ def run(executable, seed, requests, only_case=None):
         bus = a11y_bus()
         client = Client(bus, find_game(bus, executable, process), rng)
         version = client.get(ROOT, ATSPI + "Application", "Version") or ""
-        client.get_all = tuple(int(n) for n in version.split(".")[:2]) >= (6, 8)
+        client.get_all = tuple(int(n) for n in version.split(".")[:2]) >= (6, 11)
         print(f"Qt {version}: {'' if client.get_all else 'no '}GetAll of Properties", flush=True)
         client.walk()
         table = client.table
