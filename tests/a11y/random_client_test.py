@@ -362,7 +362,7 @@ def find_game(bus, executable, process):
     raise AssertionError("the game never joined the AT-SPI registry")
 
 
-def window_of(desktop, pid):
+def window_of(pid):
     """The X window of the game, by its process, as a window manager's client finds it."""
     listing = subprocess.run(["wmctrl", "-lp"], capture_output=True, text=True).stdout
     for line in listing.splitlines():
@@ -410,7 +410,7 @@ def run(executable, seed, requests, only_case=None):
         asked = client.requests
         took = time.monotonic() - started
         # The window closes as its close button closes it, while the client goes on asking.
-        window = window_of(desktop, process.pid)
+        window = window_of(process.pid)
         if window is None:
             failures.append("no window of the game to close")
             process.terminate()
