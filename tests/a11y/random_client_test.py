@@ -43,7 +43,7 @@ FACE_UP = re.compile(r"^(\d+)番のカード、表向き、(\d+)$")
 JUDGE = "判定"
 # Qt's press of a button is an animated click, which clicks a tenth of a second later: the next
 # move waits for it, while the random requests go on.
-BUTTON_SECONDS = 0.15
+BUTTON_SECONDS = 0.12
 FACE_DOWN = re.compile(r"^(\d+)番のカード、裏向き$")
 GONE = {Gio.DBusError.SERVICE_UNKNOWN, Gio.DBusError.NAME_HAS_NO_OWNER, Gio.DBusError.NO_REPLY,
         Gio.DBusError.DISCONNECTED, Gio.DBusError.TIMEOUT, Gio.DBusError.TIMED_OUT}
@@ -403,7 +403,7 @@ def run(executable, seed, requests, only_case=None):
         while client.requests < requests:
             if client.requests // TREE_EVERY != (client.requests + 1) // TREE_EVERY:
                 client.walk()
-            if rng.random() < 0.02:
+            if rng.random() < 0.03:
                 client.play()
             else:
                 client.random_request()
