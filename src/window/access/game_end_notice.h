@@ -40,7 +40,8 @@ class GameEndNotice : public QObject {
   // The next deal: the end no longer stands, and the notice goes once it has shown kLeastShown.
   void withdraw();
 
-  // The notice: a child of the window, shown while an end stands.
+  // The notice: a child of the window, shown from an end until it is withdrawn and has shown long
+  // enough.
   QWidget& notice() const { return *notice_; }
 
  protected:
