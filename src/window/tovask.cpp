@@ -155,8 +155,11 @@ void tovask::offerFullScreen() {
 }
 
 void tovask::connectEvents() {
-  connect(&widgets_.command1, &QPushButton::clicked, this,
-          [this] { play::Deal(state_, binding_, *random_); });
+  // The end of the game before stands until the next is dealt: see GameEndNotice.
+  connect(&widgets_.command1, &QPushButton::clicked, this, [this] {
+    play::Deal(state_, binding_, *random_);
+    endNotice_->withdraw();
+  });
   connect(&label2_, &window::ZoomedLabelArray::clicked, this,
           [this](int position) { play::TurnCard(state_, binding_, position); });
   connect(&widgets_.command2, &QPushButton::clicked, this, [this] {
@@ -169,7 +172,7 @@ void tovask::connectEvents() {
   connect(&timer1_, &QTimer::timeout, this, [this] { play::Tick(state_, binding_); });
   connect(&widgets_.command3, &QPushButton::clicked, this, [this] {
     play::PlayAgain(state_, binding_);
-    endNotice_->withdraw();
+    endNotice_->playedAgain();
   });
 }
 

@@ -6,7 +6,7 @@
 Prints the SPEECH OUTPUT lines of Orca's debug log under the key that caused them, then how many
 utterances each kind of key cost.
 
-  orca_game.py [--end time-out|last-pair] [--games N] GAME
+  orca_game.py [--end time-out|last-pair] [--games N] [--slow-reader SECONDS] GAME
 
 The player presses a key every 150 to 400 ms, as a player racing the countdown does, and keeps
 pressing keys through the end of the game and for some seconds after it.
@@ -15,6 +15,11 @@ pressing keys through the end of the game and for some seconds after it.
   keys without waiting for what they say, through the time-out.
 - last-pair: GAME deals a board the player knows (tests/a11y/known_board_game.cpp: every pair side
   by side), which it clears within the countdown; the last judgement ends the game.
+
+--slow-reader SECONDS has Orca take each event of the game that much later, as a reader on a
+machine several times slower falls behind the game, while the keys reach Orca, and through it the
+game, at once: Orca 43 loads a customization from its settings folder that holds each object event
+back before it joins Orca's queue. Runs only on an Orca that loads it, and fails elsewhere.
 
 Orca runs with speech and braille on, and neither a speech server nor a braille display: its debug
 log holds all it would speak (SPEECH OUTPUT) and every line it would show in braille (BRAILLE
@@ -111,6 +116,27 @@ COUNTED_KINDS = [ARROW_ACROSS, ARROW_DOWN_UP, JUDGING_SPACE, TURNING_SPACE, TAB_
 # under the cursor.
 MOST_UTTERANCES = {ARROW_ACROSS: 1, ARROW_DOWN_UP: 2, JUDGING_SPACE: 4, TURNING_SPACE: 2,
                    TAB_INTO_GRID: 3}
+
+
+# Loaded by Orca from its settings folder for --slow-reader: each object event joins Orca's queue
+# that many milliseconds after it came; keys and braille keep their way.
+SLOW_READER = """
+from gi.repository import GLib
+from orca import debug, event_manager, input_event
+
+_add = event_manager.EventManager._addToQueue
+
+
+def _later(self, event, asyncMode):
+    if isinstance(event, (input_event.KeyboardEvent, input_event.BrailleEvent)):
+        return _add(self, event, asyncMode)
+    GLib.timeout_add({milliseconds}, lambda: _add(self, event, True) and False)
+
+
+event_manager.EventManager._addToQueue = _later
+debug.println(debug.LEVEL_SEVERE, "ORCA_GAME: each event {milliseconds} ms late", True)
+"""
+SLOW_READER_SET = re.compile(r"ORCA_GAME: each event \d+ ms late")
 
 
 class CheckFailed(Exception):
@@ -496,7 +522,7 @@ def check_utterance_limits(segments):
                               f"{most} for a {segment.kind}")
 
 
-def start_orca(player, desktop):
+def start_orca(player, desktop, slow_reader):
     read = player.log.read
     # Orca's defaults, with speech on but no speech server, which this machine may lack, and braille
     # on with no display: Orca then logs all it would speak and each line it would show. With
@@ -509,10 +535,16 @@ def start_orca(player, desktop):
                                "enableBraille": True},
                    "profiles": {"default": {"profile": ["Default", "default"]}},
                    "pronunciations": {}, "keybindings": {}}, settings)
+    if slow_reader:
+        with open(os.path.join(prefs, "orca-customizations.py"), "w", encoding="utf-8") as late:
+            late.write(SLOW_READER.format(milliseconds=round(slow_reader * 1000)))
     # In English whatever the machine's locale, so that a count of items reads as such.
     desktop.start(["orca", "--enable", "braille", "-u", prefs, "--debug-file", player.log.name()],
                   quiet=True, env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="C"))
     wait_until(lambda: ORCA_STARTED.search(read()), WAIT_SECONDS, "start of Orca")
+    if slow_reader:
+        wait_until(lambda: SLOW_READER_SET.search(read()), WAIT_SECONDS,
+                   "customization of a slow reader loaded by this Orca")
     # Imported only now, with the AT-SPI bus started for this display.
     import gi
     gi.require_version("Atspi", "2.0")
@@ -520,10 +552,10 @@ def start_orca(player, desktop):
     player.atspi = Atspi
 
 
-def play(game, end, player, desktop):
-    """One game, to its `end`."""
+def play(game, end, player, desktop, slow_reader):
+    """One game, to its `end`, with Orca `slow_reader` seconds behind the game."""
     read = player.log.read
-    start_orca(player, desktop)
+    start_orca(player, desktop, slow_reader)
     player.open(len(read()))
     desktop.start_game(game)
     wait_until(lambda: "混ぜ合わせ" in read()[player.segments[0].begin:], WAIT_SECONDS,
@@ -561,12 +593,12 @@ def play(game, end, player, desktop):
     check_grid_name_alone(player.segments)
 
 
-def one_game(game, end, pace):
+def one_game(game, end, pace, slow_reader):
     orca_log = OrcaLog(os.path.join(tempfile.mkdtemp(prefix="orca-game-"), "orca-debug.out"))
     player = EarPlayer(orca_log, pace)
     desktop = Desktop()
     try:
-        play(game, end, player, desktop)
+        play(game, end, player, desktop, slow_reader)
     except CheckFailed as failure:
         print_heard(player.segments)
         raise SystemExit(f"orca_game: {failure}\nOrca's whole debug log: {orca_log.path}")
@@ -601,6 +633,7 @@ def main():
     parser.add_argument("--end", choices=["time-out", "last-pair"], default="time-out",
                         type=lambda end: end.replace("_", "-"))
     parser.add_argument("--games", type=int, default=1)
+    parser.add_argument("--slow-reader", type=float, default=0, metavar="SECONDS")
     parser.add_argument("game")
     arguments = parser.parse_args()
     # Seeded, so that a failing run can be played again key for key.
@@ -613,7 +646,7 @@ def main():
         sys.exit(SKIPPED)
     for number in range(1, arguments.games + 1):
         print(f"== game {number} of {arguments.games}, to the {arguments.end}")
-        one_game(os.path.abspath(arguments.game), arguments.end, pace)
+        one_game(os.path.abspath(arguments.game), arguments.end, pace, arguments.slow_reader)
         print(f"== game {number}: the end was heard")
 
 

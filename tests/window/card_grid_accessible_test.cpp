@@ -410,11 +410,11 @@ void lastPair(WindowDriver& w) {
   }
 }
 
-TEST_P(EndNoticeTest, EndShowsANoticeOfTheReasonUntilPlayAgain) {
+TEST_P(EndNoticeTest, EndShowsANoticeOfTheReason) {
   // However the game ends, a notice shows as the focus reaches もう一度: a notification with no
   // name of its own, which Orca 43 would put in braille in place of its label, and one label that
-  // says why, which Orca 43 takes only if it shows and names nothing else. It goes with play
-  // again.
+  // says why, which Orca 43 takes only if it shows and names nothing else. It outlives play again
+  // (game_end_notice_test.cpp).
   const EndTold& row = GetParam();
   deal();
   ASSERT_TRUE(tabTo("CardGrid"));
@@ -435,7 +435,7 @@ TEST_P(EndNoticeTest, EndShowsANoticeOfTheReasonUntilPlayAgain) {
 
   afterTheEndIsHeard();
   press(Qt::Key_Space);
-  EXPECT_FALSE(endNotice()->isVisible()) << "the end stands no longer";
+  EXPECT_TRUE(endNotice()->isVisible()) << "for a reader that has not yet come to it";
 }
 
 TEST_P(EndNoticeTest, NoticeAndItsTextHaveNoExtents) {

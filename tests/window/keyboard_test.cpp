@@ -345,13 +345,15 @@ void PrintTo(const HeldKey& row, std::ostream* out) {
   *out << row.name;
 }
 
-class HeldKeyTest : public KeyboardTest, public ::testing::WithParamInterface<HeldKey> {
- protected:
+class KeyDownUpTest : public KeyboardTest {
+ public:
   // A key as the window system delivers it: a press or a release, a repeat or not.
   void key(Qt::Key key, bool press, bool repeat) {
     QTest::simulateEvent(window.windowHandle(), press, key, Qt::NoModifier, QString(), repeat);
   }
 };
+
+class HeldKeyTest : public KeyDownUpTest, public ::testing::WithParamInterface<HeldKey> {};
 
 TEST_P(HeldKeyTest, KeyHeldThroughTheEndStaysOffUntilReleased) {
   // A key pressed as the game ends does nothing however long it is held: its repeats, which come
@@ -385,6 +387,85 @@ INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest,
                                            HeldKey{"SpaceLetGoAtOnce", Qt::Key_Space, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the release of a key held through the end goes, other than もう一度: the window system
+// delivers it wherever the keyboard is by then.
+class ReleaseElsewhereTest;
+struct ReleaseElsewhere {
+  const char* name;
+  void (*goElsewhere)(ReleaseElsewhereTest&);  // once the quiet is over, the key still down
+  void (*comeBack)(ReleaseElsewhereTest&);  // back on もう一度 of an ended game, the quiet over
+};
+
+void PrintTo(const ReleaseElsewhere& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ReleaseElsewhereTest : public KeyDownUpTest,
+                             public ::testing::WithParamInterface<ReleaseElsewhere> {
+ public:
+  // Another application's window, which the window manager makes active in the game's place.
+  QWidget other;
+};
+
+TEST_P(ReleaseElsewhereTest, KeyReleasedAwayFromPlayAgainActsOnItAgain) {
+  // A key pressed in the quiet and let go where もう一度 cannot see it, once the focus has left
+  // it, the window has gone inactive or another game has ended, is pressed anew next time: a
+  // Space that reaches もう一度 later plays again, however long after.
+  const ReleaseElsewhere& row = GetParam();
+  endByTimeOut(*this);
+  ASSERT_EQ(focused(), "Command3");
+  key(Qt::Key_Space, true, false);
+  afterTheEndIsHeard();
+  row.goElsewhere(*this);
+  row.comeBack(*this);
+  ASSERT_EQ(focused(), "Command3");
+  ASSERT_TRUE(button("Command3")->isEnabled());
+  key(Qt::Key_Space, true, false);
+  key(Qt::Key_Space, false, false);
+  EXPECT_FALSE(button("Command3")->isEnabled()) << "Space on もう一度 played again";
+  EXPECT_TRUE(faceDown(7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, ReleaseElsewhereTest,
+                         ::testing::Values(ReleaseElsewhere{"TabMovesTheFocus",
+                                                            [](ReleaseElsewhereTest& t) {
+                                                              t.key(Qt::Key_Tab, true, false);
+                                                              t.key(Qt::Key_Tab, false, false);
+                                                              ASSERT_EQ(t.focused(), "CardGrid");
+                                                              t.key(Qt::Key_Space, false, false);
+                                                            },
+                                                            [](ReleaseElsewhereTest& t) {
+                                                              ASSERT_TRUE(t.tabTo("Command3"));
+                                                            }},
+                                           ReleaseElsewhere{
+                                               "WindowDeactivates",
+                                               [](ReleaseElsewhereTest& t) {
+                                                 t.other.show();
+                                                 t.other.activateWindow();
+                                                 QCoreApplication::processEvents();
+                                                 ASSERT_FALSE(t.window.isActiveWindow());
+                                                 QTest::simulateEvent(t.other.windowHandle(), false,
+                                                                      Qt::Key_Space, Qt::NoModifier,
+                                                                      QString(), false);
+                                               },
+                                               [](ReleaseElsewhereTest& t) {
+                                                 t.window.activateWindow();
+                                                 QCoreApplication::processEvents();
+                                                 ASSERT_TRUE(t.window.isActiveWindow());
+                                               }},
+                                           ReleaseElsewhere{"NextGameEnds",
+                                                            [](ReleaseElsewhereTest& t) {
+                                                              t.playAgain();
+                                                              ASSERT_EQ(t.focused(), "Command1");
+                                                              t.key(Qt::Key_Space, false, false);
+                                                            },
+                                                            [](ReleaseElsewhereTest& t) {
+                                                              t.deal();
+                                                              t.runOut();
+                                                              t.afterTheEndIsHeard();
+                                                            }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What a widget behind the guard is given of each key.
 class KeyRecorder : public QWidget {
  public:
@@ -402,7 +483,7 @@ class KeyRecorder : public QWidget {
 };
 
 class LateKeyGuardTest : public ::testing::Test {
- protected:
+ public:
   void send(Qt::Key key, QEvent::Type type, bool repeat = false) {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(&button, &event);
@@ -456,6 +537,43 @@ TEST_F(LateKeyGuardTest, KeysGoThroughUntilTheGameEnds) {
   EXPECT_EQ(button.seen,
             (std::vector<std::string>{"Space press", "Space release", "Tab press", "Tab release"}));
 }
+
+// What tells the guard that a key kept off will not be let go on the button.
+struct Forgetting {
+  const char* name;
+  void (*forget)(LateKeyGuardTest&);
+};
+
+void PrintTo(const Forgetting& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ForgetTest : public LateKeyGuardTest, public ::testing::WithParamInterface<Forgetting> {};
+
+TEST_P(ForgetTest, KeyKeptOffIsForgottenOnceItCannotBeReleasedOnTheButton) {
+  // A key kept off whose release the button never got, as the focus left it or before the next
+  // end, reaches the button whole when it is pressed again after the quiet.
+  guard->holdOff();
+  send(Qt::Key_Space, QEvent::KeyPress);
+  GetParam().forget(*this);
+  now += window::LateKeyGuard::kQuiet;
+  send(Qt::Key_Space, QEvent::KeyPress);
+  send(Qt::Key_Space, QEvent::KeyRelease);
+  EXPECT_EQ(button.seen, (std::vector<std::string>{"Space press", "Space release"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ForgetTest,
+                         ::testing::Values(Forgetting{"FocusLeaves",
+                                                      [](LateKeyGuardTest& t) {
+                                                        QFocusEvent out(QEvent::FocusOut);
+                                                        QApplication::sendEvent(&t.button, &out);
+                                                      }},
+                                           Forgetting{"NextEnd",
+                                                      [](LateKeyGuardTest& t) {
+                                                        t.now += window::LateKeyGuard::kQuiet;
+                                                        t.guard->holdOff();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, MouseOnPlayAgainIsNotKeptWaiting) {
   // Only keys wait: a click aims at the button, and plays again at once.

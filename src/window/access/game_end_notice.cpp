@@ -49,20 +49,38 @@ GameEndNotice::GameEndNotice(QWidget& window, QPushButton& playAgain)
     : QObject(&playAgain),
       playAgain_(playAgain),
       notice_(makeNotice(window)),
-      text_(makeText(*notice_)) {
+      text_(makeText(*notice_)),
+      leastShown_(this) {
   playAgain_.installEventFilter(this);
+  leastShown_.setObjectName(QStringLiteral("GameEndShown"));
+  leastShown_.setSingleShot(true);
+  leastShown_.setInterval(kLeastShown);
+  connect(&leastShown_, &QTimer::timeout, this, &GameEndNotice::hideIfWithdrawn);
 }
 
+// A notice that still shows is hidden first, so that a reader is told of this end as it shows.
 void GameEndNotice::tell(const QString& reason) {
+  notice_->hide();
   reason_ = reason;
+  withdrawn_ = false;
   text_->setAccessibleName(reason);
   notice_->show();
+  leastShown_.start();
+}
+
+void GameEndNotice::playedAgain() {
+  reason_.clear();
+  playAgain_.setAccessibleDescription({});
 }
 
 void GameEndNotice::withdraw() {
-  reason_.clear();
-  notice_->hide();
-  playAgain_.setAccessibleDescription({});
+  playedAgain();
+  withdrawn_ = true;
+  hideIfWithdrawn();
+}
+
+void GameEndNotice::hideIfWithdrawn() {
+  if (withdrawn_ && !leastShown_.isActive()) notice_->hide();
 }
 
 // A screen reader speaks a new description of what has the focus, and play again still has it as

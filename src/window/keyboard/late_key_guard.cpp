@@ -20,18 +20,25 @@ LateKeyGuard::LateKeyGuard(QWidget& button, SteadyClock clock)
   button_.installEventFilter(this);
 }
 
+// A key still kept off from the end before was let go where the button could not see it.
 void LateKeyGuard::holdOff() {
   heldOffSince_ = clock_();
+  keptOff_.clear();
 }
 
 bool LateKeyGuard::quiet() const {
   return clock_() - heldOffSince_ < kQuiet;
 }
 
+// Once the button has lost the focus, to another widget or with the window, the release of a key
+// kept off goes elsewhere, or comes unpaired: the key is forgotten, so that its next press, on
+// the button, is a press like any other.
 bool LateKeyGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &button_) return QObject::eventFilter(watched, event);
   const QEvent::Type type = event->type();
-  if (watched == &button_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease))
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
     return keepOff(static_cast<const QKeyEvent&>(*event));
+  if (type == QEvent::FocusOut) keptOff_.clear();
   return QObject::eventFilter(watched, event);
 }
 

@@ -21,8 +21,9 @@ SteadyClock systemSteadyClock();
 // focus as the game ends, while a player racing the countdown has a key on its way to the board:
 // a Space would start a new board, and an arrow or Tab would take the focus away, before the
 // player could have heard that the game ended. Such a key does nothing, and neither does the rest
-// of it: its auto-repeats and its release, however long it is held. The mouse, which aims at the
-// button, is left alone. Made by the window, which tells it of each end; lives as the button's
+// of it: its auto-repeats and its release, however long it is held, while the button keeps the
+// focus; once the focus leaves it, the key is forgotten. The mouse, which aims at the button, is
+// left alone. Made by the window, which tells it of each end; lives as the button's
 // child.
 class LateKeyGuard : public QObject {
   Q_OBJECT
@@ -47,7 +48,7 @@ class LateKeyGuard : public QObject {
   QWidget& button_;
   SteadyClock clock_;
   std::chrono::steady_clock::time_point heldOffSince_;
-  QSet<int> keptOff_;  // the keys pressed in the quiet and not yet released
+  QSet<int> keptOff_;  // the keys pressed in the quiet and not yet released on the button
 };
 
 }  // namespace window
