@@ -81,6 +81,12 @@ configure_and_build() {
     fail "the build in $dir failed (see above)"
 }
 
+# build_preset NAME: configures and builds the preset NAME of CMakePresets.json, in its build dir.
+build_preset() {
+  cmake --preset "$1" >/dev/null || fail "cmake could not configure the preset $1 (see above)"
+  cmake --build --preset "$1" --parallel "$(nproc)" || fail "the build of the preset $1 failed (see above)"
+}
+
 # game_sanitizer_options: sets lsan and asan, the options under which a test runs the game, built
 # with the sanitizers, on a real display: the caller's own, then the leaks of Qt's own that
 # tests/leaks.supp names, found by their whole call stacks, which the fast unwinder cuts short in
