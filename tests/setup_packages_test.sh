@@ -78,6 +78,7 @@ for row in "${cases[@]}"; do
     [[ $name == "no dpkg"* ]] && rm "$path/dpkg-query"
   fi
   # setsid: no controlling terminal, as under CI or an IDE.
+  # shellcheck disable=SC2016
   setsid -w env -i PATH="$path" STUB_STATE="$state" TMPDIR="$work/tmp" BASH="$BASH" \
     "$BASH" -c '. "$1"; SCRIPT_NAME=test.sh; ensure_packages wmctrl' bash "$source_dir/scripts/setup.sh" \
     </dev/null >"$work/stdout" 2>"$work/stderr"
