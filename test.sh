@@ -21,6 +21,14 @@ done
 
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# Qt makes a runtime folder of its own in /tmp, and leaves it, for a user who has none (no login
+# session, as in CI or under su): the tests' Qt programs get one that goes with the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d) || fail "could not make a runtime folder for the tests"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 build_preset tests
 ctest --preset tests || fail "tests failed (see above)"
 [ "$plain_only" -eq 0 ] || exit 0
