@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets up what the tests need, builds the game with its tests and runs every test: once in a plain
-# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer. Each step is a preset of
+# CMakePresets.json (tests, then asan), which an IDE or cmake --preset runs alone.
 #   ./test.sh [--plain]     --plain: the plain build's pass alone
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,12 +21,19 @@ done
 
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-configure_and_build build/tests all -DTOVASK_BUILD_TESTS=ON
-(cd build/tests && ctest --output-on-failure) || fail "tests failed (see above)"
+# Qt makes a runtime folder of its own in /tmp, and leaves it, for a user who has none (no login
+# session, as in CI or under su): the tests' Qt programs get one that goes with the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d) || fail "could not make a runtime folder for the tests"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
+build_preset tests
+ctest --preset tests || fail "tests failed (see above)"
 [ "$plain_only" -eq 0 ] || exit 0
 
-# Any sanitizer report ends the test that made it, and so fails the run.
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-configure_and_build build/asan all -DTOVASK_BUILD_TESTS=ON -DTOVASK_SANITIZE=ON
-(cd build/asan && ctest --output-on-failure) || fail "tests failed under the sanitizers (see above)"
+# The preset sets the sanitizers' options, under which any report ends the test that made it, and
+# so fails the run.
+build_preset asan
+ctest --preset asan || fail "tests failed under the sanitizers (see above)"

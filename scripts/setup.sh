@@ -29,19 +29,30 @@ ensure_packages() {
   local run_as_root=()
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 ||
-      fail "missing packages ($missing) and not root, without sudo: run as root: apt-get install $missing"
-    sudo -v ||
-      fail "missing packages ($missing) and sudo refused: run as root: apt-get install $missing"
+      fail "missing packages ($missing), and no sudo to install them: as root, run: apt-get install $missing"
+    # sudo asks for a password only where it has a terminal to ask on; without one its own two
+    # lines would say that it could not ask, which is not the player's fault to puzzle out.
+    if ! sudo -n true 2>/dev/null; then
+      { : </dev/tty; } 2>/dev/null ||
+        fail "missing packages ($missing), and sudo cannot be used without asking for a password, with no terminal to ask on: run: sudo apt-get install $missing"
+      sudo -v || fail "missing packages ($missing), and sudo refused: as root, run: apt-get install $missing"
+    fi
     run_as_root=(sudo)
   fi
   echo "$SCRIPT_NAME: installing $missing" >&2
   # sudo resets the environment, so the setting goes on the command line.
   run_as_root+=(env DEBIAN_FRONTEND=noninteractive)
-  "${run_as_root[@]}" apt-get update -qq >&2 ||
-    fail "apt-get update failed: check the network and /etc/apt/sources.list"
+  # apt-get and dpkg print a thousand lines, some of them alarming and harmless (a service that
+  # could not be reloaded in a machine without one running): they go to a log, shown only when
+  # apt-get fails, and kept then.
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/tovask-apt-get.XXXXXXXX") || fail "could not make a file for apt-get's log"
+  "${run_as_root[@]}" apt-get update -qq >"$log" 2>&1 ||
+    { tail -n 20 "$log" >&2; fail "apt-get update failed (its log: $log): check the network and /etc/apt/sources.list"; }
   # shellcheck disable=SC2086
-  "${run_as_root[@]}" apt-get install -y -qq --no-install-recommends $missing >&2 ||
-    fail "apt-get could not install: $missing"
+  "${run_as_root[@]}" apt-get install -y -qq --no-install-recommends $missing >"$log" 2>&1 ||
+    { tail -n 20 "$log" >&2; fail "apt-get could not install $missing (its log: $log)"; }
+  rm -f "$log"
   missing=$(missing_packages "$@" | xargs)
   [ -z "$missing" ] || fail "still missing after apt-get: $missing"
 }
@@ -79,6 +90,12 @@ configure_and_build() {
     fail "cmake could not configure $dir (see above)"
   cmake --build "$dir" --target "$target" --parallel "$(nproc)" ||
     fail "the build in $dir failed (see above)"
+}
+
+# build_preset NAME: configures and builds the preset NAME of CMakePresets.json, in its build dir.
+build_preset() {
+  cmake --preset "$1" >/dev/null || fail "cmake could not configure the preset $1 (see above)"
+  cmake --build --preset "$1" --parallel "$(nproc)" || fail "the build of the preset $1 failed (see above)"
 }
 
 # game_sanitizer_options: sets lsan and asan, the options under which a test runs the game, built

@@ -45,6 +45,7 @@ import json
 import os
 import random
 import re
+import shutil
 import sys
 import tempfile
 import threading
@@ -594,23 +595,30 @@ def play(game, end, player, desktop, slow_reader):
 
 
 def one_game(game, end, pace, slow_reader):
-    orca_log = OrcaLog(os.path.join(tempfile.mkdtemp(prefix="orca-game-"), "orca-debug.out"))
+    # Orca's settings and its debug log, some 14 MB a game: removed when the game passes, kept for
+    # the one who reads why it failed.
+    scratch = tempfile.mkdtemp(prefix="orca-game-")
+    orca_log = OrcaLog(os.path.join(scratch, "orca-debug.out"))
     player = EarPlayer(orca_log, pace)
-    desktop = Desktop()
     try:
-        play(game, end, player, desktop, slow_reader)
-    except CheckFailed as failure:
+        desktop = Desktop()
+        try:
+            play(game, end, player, desktop, slow_reader)
+        except CheckFailed as failure:
+            print_heard(player.segments)
+            raise SystemExit(f"orca_game: {failure}")
+        finally:
+            desktop.close()
         print_heard(player.segments)
-        raise SystemExit(f"orca_game: {failure}\nOrca's whole debug log: {orca_log.path}")
-    finally:
-        desktop.close()
-    print_heard(player.segments)
-    print_figures(player.segments)
-    print(f"Orca's whole debug log: {orca_log.path}")
-    try:
-        check_utterance_limits(player.segments)
-    except CheckFailed as failure:
-        raise SystemExit(f"orca_game: {failure}")
+        print_figures(player.segments)
+        try:
+            check_utterance_limits(player.segments)
+        except CheckFailed as failure:
+            raise SystemExit(f"orca_game: {failure}")
+    except BaseException:
+        print(f"orca_game: Orca's settings and whole debug log are kept in {scratch}", flush=True)
+        raise
+    shutil.rmtree(scratch, ignore_errors=True)
 
 
 def another_orca():

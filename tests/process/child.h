@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -143,8 +144,29 @@ inline void stop(Child& child) {
   }
 }
 
+// The test program's own runtime directory, made on first use and removed as the program exits:
+// Qt refuses /tmp, which anyone may write to, and makes one of its own there in its place, which
+// would outlive the test.
+inline const std::string& privateRuntimeDir() {
+  struct Folder {
+    std::string path;
+    Folder() {
+      const char* base = std::getenv("TMPDIR");
+      std::string pattern = std::string(base && *base ? base : "/tmp") + "/tovask-runtime-XXXXXX";
+      if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
 // What every child gets: a home, a runtime directory, the PATH and the sanitizers' settings.
-inline std::vector<std::string> baseEnvironment(const std::string& runtimeDir = "/tmp") {
+inline std::vector<std::string> baseEnvironment(
+    const std::string& runtimeDir = privateRuntimeDir()) {
   std::vector<std::string> environment{"HOME=/tmp", "XDG_RUNTIME_DIR=" + runtimeDir};
   for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) {

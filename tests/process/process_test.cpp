@@ -85,7 +85,7 @@ void PrintTo(const BrokenDisplay& display, std::ostream* out) {
   *out << display.name;
 }
 
-// Nothing answers on these: no X server on :77 and no socket of that name in /tmp, the runtime
+// Nothing answers on these: no X server on :77 and no socket of that name in the runtime
 // directory every child gets.
 const char* const kSilentX = ":77";
 const char* const kSilentWayland = "tovask-no-compositor";
@@ -131,7 +131,7 @@ TEST_P(BrokenDisplayTest, SaysWhatIsWrongInOneLineAndExitsWithOne) {
   struct stat unused {};
   ASSERT_NE(::stat((std::string("/tmp/.X11-unix/X") + (kSilentX + 1)).c_str(), &unused), 0)
       << "an X server runs on " << kSilentX;
-  ASSERT_NE(::stat((std::string("/tmp/") + kSilentWayland).c_str(), &unused), 0);
+  ASSERT_NE(::stat((child::privateRuntimeDir() + "/" + kSilentWayland).c_str(), &unused), 0);
 
   auto environment = child::baseEnvironment();
   environment.insert(environment.end(), GetParam().settings.begin(), GetParam().settings.end());
