@@ -20,12 +20,16 @@ done
 
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# Tests that share nothing run side by side. Most of the suite's time is tests that wait on a
+# display, a compositor or a screen reader, so twice as many run as there are cores.
+test_jobs=$(($(nproc) * 2))
+
 configure_and_build build/tests all -DTOVASK_BUILD_TESTS=ON
-(cd build/tests && ctest --output-on-failure) || fail "tests failed (see above)"
+(cd build/tests && ctest --output-on-failure --parallel "$test_jobs") || fail "tests failed (see above)"
 [ "$plain_only" -eq 0 ] || exit 0
 
 # Any sanitizer report ends the test that made it, and so fails the run.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 configure_and_build build/asan all -DTOVASK_BUILD_TESTS=ON -DTOVASK_SANITIZE=ON
-(cd build/asan && ctest --output-on-failure) || fail "tests failed under the sanitizers (see above)"
+(cd build/asan && ctest --output-on-failure --parallel "$test_jobs") || fail "tests failed under the sanitizers (see above)"
