@@ -25,11 +25,26 @@ ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 test_jobs=$(($(nproc) * 2))
 
 configure_and_build build/tests all -DTOVASK_BUILD_TESTS=ON
+# The sanitizers' build runs beside the plain build's tests, at a lower priority than theirs: it
+# takes the processor time that their waiting leaves. In a process group of its own, so that a
+# failure of the plain tests ends it too; its output follows theirs.
+if [ "$plain_only" -eq 0 ]; then
+  mkdir -p build/asan
+  set -m
+  (renice -n 10 "$BASHPID" >/dev/null
+   configure_and_build build/asan all -DTOVASK_BUILD_TESTS=ON -DTOVASK_SANITIZE=ON) \
+    </dev/null >build/asan/build.log 2>&1 &
+  asan_build=$!
+  set +m
+  trap 'kill -- "-$asan_build" 2>/dev/null || true' EXIT
+fi
 (cd build/tests && ctest --output-on-failure --parallel "$test_jobs") || fail "tests failed (see above)"
 [ "$plain_only" -eq 0 ] || exit 0
 
+wait "$asan_build" || { cat build/asan/build.log >&2; exit 1; }
+trap - EXIT
+cat build/asan/build.log
 # Any sanitizer report ends the test that made it, and so fails the run.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-configure_and_build build/asan all -DTOVASK_BUILD_TESTS=ON -DTOVASK_SANITIZE=ON
 (cd build/asan && ctest --output-on-failure --parallel "$test_jobs") || fail "tests failed under the sanitizers (see above)"
