@@ -41,6 +41,9 @@ fi
 (cd build/tests && ctest --output-on-failure --parallel "$test_jobs") || fail "tests failed (see above)"
 [ "$plain_only" -eq 0 ] || exit 0
 
+# The plain tests are done: the rest of the build runs at the usual priority, where this user may
+# raise it again (root may; another user keeps the lower one).
+renice -n 0 -g "$asan_build" >/dev/null 2>&1 || true
 wait "$asan_build" || { cat build/asan/build.log >&2; exit 1; }
 trap - EXIT
 cat build/asan/build.log
