@@ -10,7 +10,10 @@
 # Then a window moved between a laptop's built-in screen of 2880 x 1620 at scale 2 and a monitor of
 # 1440 x 810 at 1, one logical size, each way and there and back, looks as one started where it
 # ends, but for a large glyph's outline placed a fraction of a pixel apart (tests/same_look.py).
-#   wayland_scale_test.sh TOVASK QT_VERSION
+#   wayland_scale_test.sh TOVASK QT_VERSION [PART...]
+# PART is an output's mode, 2400x1350, 2880x1620 or 3840x2160, or "moves", the window moved
+# between outputs; by default every part, one after another. Each part runs its own sway, so that
+# ctest runs the parts side by side.
 # QT_VERSION is the Qt the game is built with: fractional scales reach a client through
 # wp_fractional_scale from Qt 6.5 on; before it, an output at 1.25 or 1.5 hands the game scale 2
 # and the compositor shrinks its pictures, so only scale 2 is compared.
@@ -20,6 +23,15 @@ qt_version=$2
 tests=$(dirname "$0")
 SCRIPT_NAME=wayland_scale_test.sh
 . "$tests/../scripts/setup.sh"
+modes=(2400x1350 2880x1620 3840x2160)
+parts=("${@:3}")
+[ "${#parts[@]}" -gt 0 ] || parts=("${modes[@]}" moves)
+for part in "${parts[@]}"; do
+  case " ${modes[*]} moves " in
+    *" $part "*) ;;
+    *) fail "unknown part $part: the parts are ${modes[*]} and moves" ;;
+  esac
+done
 
 for tool in sway swaymsg grim; do
   command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install sway grim"
@@ -168,7 +180,8 @@ case $qt_version in
     echo "scales 1.25, 1.5 and 2: Qt $qt_version takes fractional scales through wp_fractional_scale"
     ;;
 esac
-for mode in 2400x1350 2880x1620 3840x2160; do
+for mode in "${parts[@]}"; do
+  [ "$mode" != moves ] || continue
   sway_do output HEADLESS-1 mode "$mode" scale 1 pos 0 0
   capture HEADLESS-1 "$work/at-1.ppm"
   for scale in "${scales[@]}"; do
@@ -178,6 +191,10 @@ for mode in 2400x1350 2880x1620 3840x2160; do
       "output $mode, scale $scale beside 1" || failed=1
   done
 done
+case " ${parts[*]} " in
+  *" moves "*) ;;
+  *) exit "$failed" ;;
+esac
 
 # A laptop's built-in screen beside a monitor, one logical size: a window moved from one to the
 # other must be drawn anew at the new scale, as a window started there is.
@@ -196,8 +213,10 @@ started_on() {
 }
 
 # moved OUTPUT...: the game started on the first OUTPUT, then moved to each next one in turn and
-# focused there. At each stop, captures until the window agrees with the game started there, for
-# up to 10 s, then reports what differs: every stop is painted, and compared, before the next move.
+# focused there. At each stop, captures until the window sits still, two captures running alike,
+# and looks as the game started there, for up to 10 s, then reports what differs: every stop is
+# painted, and compared, before the next move. A large glyph's outline may be placed a fraction of
+# a pixel apart at each paint, so that a capture the same to the byte may never come.
 moved() {
   local from=$1 way=$1 to started result=0
   shift
@@ -209,8 +228,13 @@ moved() {
     sway_do "[app_id=$app_id]" move container to output "$to"
     sway_do "[app_id=$app_id]" focus
     wait_filling "$to"
+    : >"$work/moved.ppm.before"
     for _ in $(seq 50); do
-      grab "$to" "$work/moved.ppm" && cmp -s "$work/moved.ppm" "$started" && break
+      if grab "$to" "$work/moved.ppm" && cmp -s "$work/moved.ppm" "$work/moved.ppm.before"; then
+        cmp -s "$work/moved.ppm" "$started" && break
+        /usr/bin/python3 "$tests/same_look.py" "$started" "$work/moved.ppm" "" >/dev/null && break
+      fi
+      cp "$work/moved.ppm" "$work/moved.ppm.before" 2>/dev/null || true
       sleep 0.2
     done
     /usr/bin/python3 "$tests/same_look.py" "$started" "$work/moved.ppm" \

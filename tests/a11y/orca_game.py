@@ -6,11 +6,13 @@
 Prints the SPEECH OUTPUT lines of Orca's debug log under the key that caused them, then how many
 utterances each kind of key cost.
 
-  orca_game.py [--end time-out|last-pair] [--games N] [--slow-reader SECONDS] GAME
+  orca_game.py [--end time-out|last-pair] [--countdown SECONDS] [--games N]
+               [--slow-reader SECONDS] GAME
 
 The player presses a key every 150 to 400 ms, as a player racing the countdown does, and keeps
 pressing keys through the end of the game and for some seconds after it.
-- time-out: the player knows a card's number only from Orca's speech, turns the nearest unknown
+- time-out: GAME's countdown gives SECONDS after the deal, the game's 60 by default
+  (tests/a11y/short_countdown_game.cpp gives fewer); the player knows a card's number only from Orca's speech, turns the nearest unknown
   cards and turns a pair once it has heard both numbers, until the last seconds, then presses
   keys without waiting for what they say, through the time-out.
 - last-pair: GAME deals a board the player knows (tests/a11y/known_board_game.cpp: every pair side
@@ -35,8 +37,8 @@ say; or when a key costs more utterances than a timed game can spare (MOST_UTTER
 
 Reads the logs of Orca 43 (Debian 12), Orca 48 (Debian 13) and Orca 51 (Debian unstable).
 
-Run inside a private D-Bus session (dbus-run-session). Each game takes the game's 60 seconds of
-real time, and some seconds more.
+Run inside a private D-Bus session (dbus-run-session). A game that runs out of time takes its
+countdown's seconds of real time, and some seconds more.
 """
 
 import argparse
@@ -56,7 +58,7 @@ from desktop import Desktop
 
 COLUMNS, ROWS = 10, 5
 WAIT_SECONDS = 20  # the longest Orca may take to start, or to speak for one key
-COUNTDOWN_SECONDS = 60
+COUNTDOWN_SECONDS = 60  # what the game's countdown gives after the deal, unless --countdown
 PACE_SECONDS = (0.15, 0.4)  # from one key to the next
 RACE_SECONDS = 6  # before the time-out, the player stops listening and presses on
 PAST_END_SECONDS = 4  # the player goes on pressing keys this long after the end
@@ -212,9 +214,10 @@ class EarPlayer:
     """Presses keys at a player's pace, as a player who hears Orca but does not see the board,
     and keeps what each key made Orca say."""
 
-    def __init__(self, log, pace):
+    def __init__(self, log, pace, countdown):
         self.log = log
         self.pace = pace  # a random source of the time from one key to the next
+        self.countdown = countdown  # the seconds from the deal to the time-out
         self.atspi = None  # Atspi, once its bus runs
         self.segments = []
         self.cursor = 1  # the grid's cursor opens on the first card
@@ -238,7 +241,7 @@ class EarPlayer:
     def press(self, key, label, kind, expected):
         """Presses `key` and waits until Orca has said something that matches `expected` since.
         Returns what it said by then."""
-        if self.dealt_at and time.monotonic() > self.dealt_at + COUNTDOWN_SECONDS - RACE_SECONDS:
+        if self.dealt_at and time.monotonic() > self.dealt_at + self.countdown - RACE_SECONDS:
             raise RaceOn()
         presses = len(KEY_PRESS.findall(self.log.read()))
         self.send(key, label, kind, self.face_up)
@@ -576,7 +579,7 @@ def play(game, end, player, desktop, slow_reader):
             except RaceOn:
                 pass
             race_begin = len(read())
-            player.race(player.dealt_at + COUNTDOWN_SECONDS + PAST_END_SECONDS)
+            player.race(player.dealt_at + player.countdown + PAST_END_SECONDS)
         time.sleep(SETTLE_SECONDS)
         check_all_speech_read(read())
         print_end(read(), race_begin, END_WORDS[end])
@@ -594,12 +597,12 @@ def play(game, end, player, desktop, slow_reader):
     check_grid_name_alone(player.segments)
 
 
-def one_game(game, end, pace, slow_reader):
+def one_game(game, end, pace, countdown, slow_reader):
     # Orca's settings and its debug log, some 14 MB a game: removed when the game passes, kept for
     # the one who reads why it failed.
     scratch = tempfile.mkdtemp(prefix="orca-game-")
     orca_log = OrcaLog(os.path.join(scratch, "orca-debug.out"))
-    player = EarPlayer(orca_log, pace)
+    player = EarPlayer(orca_log, pace, countdown)
     try:
         desktop = Desktop()
         try:
@@ -640,6 +643,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--end", choices=["time-out", "last-pair"], default="time-out",
                         type=lambda end: end.replace("_", "-"))
+    parser.add_argument("--countdown", type=int, default=COUNTDOWN_SECONDS,
+                        help="the seconds GAME's countdown gives after the deal")
     parser.add_argument("--games", type=int, default=1)
     parser.add_argument("--slow-reader", type=float, default=0, metavar="SECONDS")
     parser.add_argument("game")
@@ -654,7 +659,8 @@ def main():
         sys.exit(SKIPPED)
     for number in range(1, arguments.games + 1):
         print(f"== game {number} of {arguments.games}, to the {arguments.end}")
-        one_game(os.path.abspath(arguments.game), arguments.end, pace, arguments.slow_reader)
+        one_game(os.path.abspath(arguments.game), arguments.end, pace, arguments.countdown,
+                 arguments.slow_reader)
         print(f"== game {number}: the end was heard")
 
 
