@@ -18,12 +18,16 @@
 # since the namespace's mounts are private, none of them ever reaches this machine's mount table.
 # So nothing is unmounted or killed by hand afterwards.
 
-# The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
+# The Debian mirror this machine's apt is set up with, as apt itself knows it: the first source
+# whose Release file, as apt last fetched it, says Origin and Label "Debian". So another vendor's
+# list (a cloud SDK's, a browser's) is never taken for Debian's, wherever it sorts, and neither are
+# Debian's security, backports or debug archives, whose Labels differ. snapshot.debian.org is passed
+# over: it serves the archive as it was, and a root of a moving suite must be of today's. Nothing
+# when apt has fetched no Debian Release file (before its first apt-get update).
+# shellcheck disable=SC2016
 apt_mirror() {
-  local file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    if [ -f "$file" ]; then grep -v '^[[:space:]]*#' "$file" || true; fi
-  done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
+  apt-get indextargets --format '$(SITE)' 'Origin: Debian' 'Label: Debian' 'Identifier: Packages' 2>/dev/null |
+    grep -E '^https?://' | grep -v '://snapshot\.' | sed -n 1p | grep .
 }
 
 # moving_suite_options RELEASE: what mmdebstrap needs beside its usual options for RELEASE, one a
@@ -52,7 +56,8 @@ run_mmdebstrap() {
   local release=$1 target=$2
   shift 2
   local mirror=${MIRROR:-$(apt_mirror || true)}
-  [ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
+  [ -n "$mirror" ] ||
+    fail "apt knows no Debian mirror (no source whose Release file says Origin: Debian, Label: Debian; run apt-get update, or set MIRROR to one)"
   ensure_packages "${ROOT_PACKAGES[@]}"
   local logs
   logs=$(private_log_dir "mmdebstrap-$release")
