@@ -168,3 +168,35 @@ remove_root() {
   fi
   rm -rf --one-file-system "$root"
 }
+
+# qemu_cpu ARCH: the name qemu-user gives the processor of the Debian architecture ARCH.
+qemu_cpu() {
+  case $1 in
+    arm64) echo aarch64 ;;
+    armhf | armel) echo arm ;;
+    ppc64el) echo ppc64le ;;
+    i386) echo i386 ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# ensure_emulation ARCH: this machine runs programs of ARCH, through qemu-user-static registered in
+# the kernel's binfmt_misc with the fix-binary flag, so that the kernel holds the emulator open and
+# a program of ARCH runs in any root or namespace, with no emulator inside it. Mounts binfmt_misc
+# and enables qemu's entry where they are not yet (a machine without systemd, or a root's own
+# /proc); needs root.
+ensure_emulation() {
+  local entry=/proc/sys/fs/binfmt_misc/qemu-$(qemu_cpu "$1")
+  [ "$(dpkg --print-architecture)" != "$1" ] || return 0
+  if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+      fail "could not mount binfmt_misc, which runs programs of $1 under qemu-user"
+  fi
+  if ! grep -qx enabled "$entry" 2>/dev/null; then
+    ensure_packages "${EMULATION_PACKAGES[@]}"
+    update-binfmts --enable "qemu-$(qemu_cpu "$1")" >/dev/null 2>&1 || true
+    grep -qx enabled "$entry" 2>/dev/null || fail "binfmt_misc has no qemu entry for $1 ($entry)"
+  fi
+  grep -qx 'flags: .*F.*' "$entry" ||
+    fail "binfmt_misc's qemu entry for $1 lacks the fix-binary flag (F), without which roots cannot run it"
+}

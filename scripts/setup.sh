@@ -70,6 +70,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev d
 # of the build's network namespace with iproute2's ip; piuparts runs on this machine, in a root of
 # the release.
 PACKAGE_PACKAGES=(git dpkg-dev xz-utils "${ROOT_PACKAGES[@]}" sbuild autopkgtest piuparts uidmap iproute2)
+# What runs the build's tests of a package built for another architecture: qemu-user, which
+# binfmt-support registers in the kernel.
+EMULATION_PACKAGES=(qemu-user-static binfmt-support)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {
