@@ -84,7 +84,8 @@ if [ "$host_arch" != "$build_arch" ]; then
   dpkg-architecture -L | grep -qx -- "$host_arch" || fail "'$host_arch' is no Debian architecture"
   [ "$(id -u)" -eq 0 ] || fail "the build's tests for $host_arch run under qemu-user through binfmt_misc, which needs root: run it as root"
   ensure_emulation "$host_arch"
-  if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != sid ]; then
+  # Unstable's (and testing's) /etc/debian_version ends in "/sid"; its os-release names testing.
+  if ! grep -q '/sid$' /etc/debian_version; then
     if [ "$commit" != HEAD ] || [ "$uncommitted" -ne 0 ]; then
       fail "a cross build from outside unstable packs HEAD as committed, in a fresh unstable root: no --commit or --uncommitted"
     fi
