@@ -36,7 +36,7 @@
 # the native build's. Debian 12's and 13's sbuild cannot cross-build for unstable (their cross
 # resolver is not unstable's apt), so from any other release the build runs in a fresh unstable root
 # (scripts/test-on-debian.sh sid --package), with unstable's own sbuild, and what it leaves is in
-# build/deb-on-sid/sid-ARCH/.
+# build/deb-on-sid-ARCH/sid-ARCH/.
 # Leaves the source package, the packages, the .changes and the logs in build/deb/RELEASE/ (the
 # binNMU in its binnmu/). Runs as root, or as a user with subordinate ids (root gets a range if it
 # has none) and sudo for piuparts; installs what it needs; downloads from MIRROR (by default the
@@ -324,10 +324,14 @@ fi
 
 echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
 started=$SECONDS
-# blhc of the release runs in a root of its own that only reads the log, never in the build's.
+# blhc of the release runs in a root of its own that only reads the log, never in the build's. It
+# judges the flags of the architecture the package is built for, which a cross build's log does
+# not name where blhc looks (it would ask an arm64 build for amd64's -fcf-protection).
+blhc_arch=
+[ "$cross" -eq 0 ] || blhc_arch=--arch=$host_arch
 run_mmdebstrap "$release" /dev/null --variant=apt --include=blhc \
   --customize-hook="upload $out/sbuild.log /tmp/sbuild.log" \
-  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
+  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian '"$blhc_arch"' /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
   --customize-hook="download /tmp/blhc.txt $out/blhc.txt" \
   --customize-hook="download /tmp/blhc.status $work/blhc.status" &
 jobs_to_end+=($!)
@@ -354,7 +358,7 @@ fi
 wait "$blhc_job" || fail "mmdebstrap could not make blhc's root"
 echo "== took $((SECONDS - started)) s"
 blhc_status=$(cat "$work/blhc.status")
-echo "blhc --all --debian, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
+echo "blhc --all --debian $blhc_arch, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
 cat "$out/blhc.txt"
 [ "$blhc_status" -eq 0 ] && [ ! -s "$out/blhc.txt" ] ||
   fail "blhc finds compiles or links without the hardening flags (status $blhc_status): see $out/blhc.txt"

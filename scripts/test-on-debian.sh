@@ -7,7 +7,7 @@
 # must install all it needs itself, build and pass. With --package it proves scripts/package.sh
 # RELEASE there in the same way, from a clone of this repository at the commit checked out: the
 # package for RELEASE built and checked on a fresh machine of RELEASE, which makes its own roots;
-# what it leaves is copied to build/deb-on-RELEASE/.
+# what it leaves is copied to build/deb-on-RELEASE/ (build/deb-on-RELEASE-ARCH/ for --arch ARCH).
 #   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]
 #   scripts/test-on-debian.sh RELEASE --package [--arch ARCH]
 # RELEASE: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable).
@@ -90,11 +90,13 @@ in_root "$root" /bin/bash -c 'cd /src/tovask && exec "$@"' run "${command[@]}" 2
 took "${command[*]}"
 if [ "$package" -eq 1 ]; then
   # What package.sh left, its logs among it, read out by the root's own tar before the root goes.
-  rm -rf "build/deb-on-$release"
-  mkdir -p "build/deb-on-$release"
+  # A folder of each run's own, so that builds for other architectures may run beside it.
+  left=build/deb-on-$release${package_options[1]:+-${package_options[1]}}
+  rm -rf "$left"
+  mkdir -p "$left"
   in_root "$root" /bin/sh -c 'cd /src/tovask/build/deb 2>/dev/null && tar -c .' |
-    tar -x -C "build/deb-on-$release" || true
-  echo "== what package.sh left is in build/deb-on-$release/"
+    tar -x -C "$left" || true
+  echo "== what package.sh left is in $left/"
 fi
 echo "== in all $((SECONDS - started)) s"
 [ "$status" -eq 0 ] || fail "${command[*]} fails on a fresh $release (see above)"
