@@ -8,8 +8,9 @@
 #   make_root RELEASE DIR [OPTION...]   a minbase root of RELEASE (bookworm, trixie) in DIR, from
 #                                       MIRROR
 #   in_root DIR CMD...    runs CMD in the root, with a clean environment, in mount, PID, IPC and UTS
-#                         namespaces of its own, the root its "/"; as this machine's root, in this
-#                         machine's user and network namespaces (apt in the root needs the network)
+#                         namespaces of its own made by bubblewrap, the root its "/"; as this
+#                         machine's root, in this machine's user and network namespaces (apt in the
+#                         root needs the network)
 #   remove_root DIR       removes the root, unless something is still mounted in it
 # All of them need root.
 #
@@ -88,60 +89,25 @@ make_root() {
     chmod 755 /usr/sbin/policy-rc.d && echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/tovask-scratch-root'
 }
 
-# What runs first in the root's namespaces: the file systems that programs expect, all of them new
-# and the root's own. /dev holds only the harmless devices, not this machine's disks; its
-# terminals are a devpts of their own and /dev/shm is a tmpfs of its own.
-# shellcheck disable=SC2016
-ROOT_SETUP='
-set -e
-root=$1
-shift
-# The root a mount point of its own: inside it, "/" is then one too, which is what unshare needs to
-# make a mount namespace in the root, as the tests do in a root of their own.
-mount --bind "$root" "$root"
-mount -t proc proc "$root/proc"
-mount -t sysfs -o ro sys "$root/sys"
-mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
-for node in null zero full random urandom tty; do
-  [ -c "/dev/$node" ] || continue
-  touch "$root/dev/$node"
-  mount --bind "/dev/$node" "$root/dev/$node"
-done
-# A console that leads nowhere: Debian 12'"'"'s autopkgtest-virt-unshare and sbuild bind theirs to it.
-touch "$root/dev/console"
-mount --bind /dev/null "$root/dev/console"
-# FUSE of the root'"'"'s own, open to its users as on any Debian system, whatever this machine'"'"'s
-# node allows.
-[ -c /dev/fuse ] && mknod -m 666 "$root/dev/fuse" c 10 229
-ln -s /proc/self/fd "$root/dev/fd"
-ln -s /proc/self/fd/0 "$root/dev/stdin"
-ln -s /proc/self/fd/1 "$root/dev/stdout"
-ln -s /proc/self/fd/2 "$root/dev/stderr"
-mkdir "$root/dev/pts" "$root/dev/shm"
-mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
-ln -s pts/ptmx "$root/dev/ptmx"
-mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
-# The root becomes the namespace'"'"'s own "/", and this machine'"'"'s tree is let go: nothing in the
-# root can reach it. A chroot would not do: the kernel refuses a user namespace to a process whose
-# "/" is not its mount namespace'"'"'s, and sbuild, autopkgtest and piuparts in the root make theirs.
-cd "$root"
-pivot_root . .
-umount -l .
-cd /
-# Not exec: the command is not the namespace'"'"'s first process, which the kernel spares the
-# default action of signals such as SIGTERM.
-/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-'
-
+# in_root DIR CMD...: bubblewrap makes the root its namespaces' own "/" (by pivot_root, so that
+# this machine's tree is let go and, unlike in a chroot, the kernel grants the user namespaces that
+# sbuild, autopkgtest and piuparts in the root make), with a /proc of the root's PID namespace, a
+# /dev of the harmless devices alone (not this machine's disks) with a devpts of its own, and /sys
+# read-only. Its mounts are private to its namespace, whatever this machine shares. The root's /tmp
+# is its own folder, already the root's alone: a tmpfs there would hold sbuild's roots in memory.
+# bwrap runs as this machine's root, which keeps its capabilities: mount, binfmt_misc and the
+# subordinate ids' maps work in the root as they do here. --die-with-parent: if this script is
+# killed, so is all that runs in the root.
 in_root() {
   local root=$1
   shift
-  # --propagation private: on a machine whose mounts are shared, as systemd makes them, a mount
-  # made in the root would otherwise appear in this machine's mount table too. --kill-child: if
-  # this script is killed, so is all that runs in the root.
-  unshare --mount --propagation private --pid --fork --kill-child --ipc --uts -- \
-    /bin/sh -c "$ROOT_SETUP" root-setup "$root" "$@"
+  # A console that leads nowhere: Debian 12's autopkgtest-virt-unshare and sbuild bind theirs to
+  # it; and FUSE, where this machine has it, for a root's tests of it.
+  bwrap --bind "$root" / --proc /proc --dev /dev --ro-bind /sys /sys \
+    --dev-bind /dev/null /dev/console --dev-bind-try /dev/fuse /dev/fuse \
+    --unshare-pid --unshare-ipc --unshare-uts --die-with-parent --chdir / -- \
+    /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 # The mount points at or under DIR in this machine's mount table, deepest first.

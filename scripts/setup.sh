@@ -46,10 +46,9 @@ ensure_packages() {
   [ -z "$missing" ] || fail "still missing after apt-get: $missing"
 }
 
-# What the scratch Debian roots need on this machine: mmdebstrap to make them, and pivot_root to
-# make a root its namespace's "/", which util-linux-extra holds from Debian unstable on (util-linux,
-# which every Debian system has, before).
-ROOT_PACKAGES=(mmdebstrap util-linux-extra)
+# What the scratch Debian roots need on this machine: mmdebstrap to make them, and bubblewrap to
+# run commands in them, each root its namespaces' "/".
+ROOT_PACKAGES=(mmdebstrap bubblewrap)
 # What building and running the game needs.
 GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # What the tests and the benchmark need beside it: an X server, a window manager and tools to read
