@@ -81,7 +81,9 @@ cross=0
 if [ "$host_arch" != "$build_arch" ]; then
   cross=1
   [ "$release" = sid ] || fail "a cross build is of the package for unstable: scripts/package.sh sid --arch $host_arch"
-  dpkg-architecture -L | grep -qx -- "$host_arch" || fail "'$host_arch' is no Debian architecture"
+  # grep reads the whole list: with -q it would stop at the match, and dpkg-architecture fail on the
+  # broken pipe.
+  dpkg-architecture -L | grep -x -- "$host_arch" >/dev/null || fail "'$host_arch' is no Debian architecture"
   [ "$(id -u)" -eq 0 ] || fail "the build's tests for $host_arch run under qemu-user through binfmt_misc, which needs root: run it as root"
   ensure_emulation "$host_arch"
   # Unstable's (and testing's) /etc/debian_version ends in "/sid"; its os-release names testing.
