@@ -329,11 +329,15 @@ started=$SECONDS
 # blhc of the release runs in a root of its own that only reads the log, never in the build's. It
 # judges the flags of the architecture the package is built for, which a cross build's log does
 # not name where blhc looks (it would ask an arm64 build for amd64's -fcf-protection).
-blhc_arch=
-[ "$cross" -eq 0 ] || blhc_arch=--arch=$host_arch
+# CMake prints "[ 34%] Building CXX object ..." before each compile's command; in a parallel build
+# the command may come more lines later than blhc looks (as many as the build's jobs), and blhc
+# would call the build silent. Those lines hold no command and are passed over; every compile's
+# command is still judged, and a build that hid them all would show blhc none.
+blhc_options="--ignore-line='\[[0-9 ]+%\] Building (C|CXX) object .*'"
+[ "$cross" -eq 0 ] || blhc_options="$blhc_options --arch=$host_arch"
 run_mmdebstrap "$release" /dev/null --variant=apt --include=blhc \
   --customize-hook="upload $out/sbuild.log /tmp/sbuild.log" \
-  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian '"$blhc_arch"' /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
+  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian '"$blhc_options"' /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
   --customize-hook="download /tmp/blhc.txt $out/blhc.txt" \
   --customize-hook="download /tmp/blhc.status $work/blhc.status" &
 jobs_to_end+=($!)
@@ -360,7 +364,7 @@ fi
 wait "$blhc_job" || fail "mmdebstrap could not make blhc's root"
 echo "== took $((SECONDS - started)) s"
 blhc_status=$(cat "$work/blhc.status")
-echo "blhc --all --debian $blhc_arch, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
+echo "blhc --all --debian $blhc_options, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
 cat "$out/blhc.txt"
 [ "$blhc_status" -eq 0 ] && [ ! -s "$out/blhc.txt" ] ||
   fail "blhc finds compiles or links without the hardening flags (status $blhc_status): see $out/blhc.txt"
