@@ -269,14 +269,19 @@ write_sbuild_conf "$work/sbuild.conf"
 # uploads do, and so the unstable entry too.
 build_options=()
 [ -n "$backport" ] && build_options=(--debbuildopt=-v0)
-# A cross build's profile is "cross" alone, and DEB_BUILD_OPTIONS is set (empty), for sbuild
-# otherwise adds nocheck to both and the build's tests would not run.
-[ "$cross" -eq 0 ] || build_options=(--host="$host_arch" --profiles=cross)
+# A cross build's profile is "cross" alone, and DEB_BUILD_OPTIONS is set, for sbuild otherwise adds
+# nocheck to both and the build's tests would not run; it says crossbuildcanrunhostbinaries, which
+# tells debhelper that this machine runs the programs built (through qemu-user, set up above).
+build_env_options=${DEB_BUILD_OPTIONS-}
+if [ "$cross" -eq 1 ]; then
+  build_options=(--host="$host_arch" --profiles=cross)
+  build_env_options="crossbuildcanrunhostbinaries${build_env_options:+ $build_env_options}"
+fi
 # sbuild_run LOG OPTION...: sbuild in the build's root, its status on failure.
 sbuild_run() {
   local log=$1 status=0
   shift
-  (cd "$(dirname "$log")" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-} SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare \
+  (cd "$(dirname "$log")" && DEB_BUILD_OPTIONS=$build_env_options SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare \
     --chroot="$buildd" --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --nolog \
     "${build_options[@]}" "$@") >"$log" 2>&1 || status=$?
   return "$status"
@@ -324,7 +329,11 @@ else
   judge "$out/sbuild.log" "the build" Lintian Piuparts Autopkgtest -- "${tests[@]}"
 fi
 
-echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
+if [ "$cross" -eq 1 ]; then
+  echo "== blhc on the build's log, of $release"
+else
+  echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
+fi
 started=$SECONDS
 # blhc of the release runs in a root of its own that only reads the log, never in the build's. It
 # judges the flags of the architecture the package is built for, which a cross build's log does
