@@ -92,9 +92,11 @@ make_root() {
 # in_root DIR CMD...: bubblewrap makes the root its namespaces' own "/" (by pivot_root, so that
 # this machine's tree is let go and, unlike in a chroot, the kernel grants the user namespaces that
 # sbuild, autopkgtest and piuparts in the root make), with a /proc of the root's PID namespace, a
-# /dev of the harmless devices alone (not this machine's disks) with a devpts of its own, and /sys
-# read-only. Its mounts are private to its namespace, whatever this machine shares. The root's /tmp
-# is its own folder, already the root's alone: a tmpfs there would hold sbuild's roots in memory.
+# /dev of the harmless devices alone (not this machine's disks) with a devpts and a /dev/shm of its
+# own, and /sys read-only. /dev/shm is open to every user, as on any Debian system: sway, which
+# refuses to run as root, runs as nobody in the tests and shares its buffers with grim there. Its
+# mounts are private to its namespace, whatever this machine shares. The root's /tmp is its own
+# folder, already the root's alone: a tmpfs there would hold sbuild's roots in memory.
 # bwrap runs as this machine's root, which keeps its capabilities: mount, binfmt_misc and the
 # subordinate ids' maps work in the root as they do here. --die-with-parent: if this script is
 # killed, so is all that runs in the root.
@@ -104,7 +106,7 @@ in_root() {
   # A console that leads nowhere: Debian 12's autopkgtest-virt-unshare and sbuild bind theirs to
   # it; and FUSE, where this machine has it, for a root's tests of it.
   bwrap --bind "$root" / --proc /proc --dev /dev --ro-bind /sys /sys \
-    --dev-bind /dev/null /dev/console --dev-bind-try /dev/fuse /dev/fuse \
+    --dev-bind /dev/null /dev/console --dev-bind-try /dev/fuse /dev/fuse --perms 1777 --tmpfs /dev/shm \
     --unshare-pid --unshare-ipc --unshare-uts --die-with-parent --chdir / -- \
     /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"

@@ -49,7 +49,7 @@ check() {
 small_root() {
   local root=$1 program
   mkdir -p "$root"/{proc,sys,dev,tmp}
-  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch /usr/bin/umount /usr/bin/unshare; do
+  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch /usr/bin/umount /usr/bin/unshare /usr/bin/setpriv; do
     cp --parents -L "$program" "$root"
     ldd "$program" | grep -oE '/[^ ]+' | while read -r library; do
       cp --parents -L "$library" "$root"
@@ -90,6 +90,10 @@ check "none of the root's mounts is in this machine's table" test -z "$during"
 runs_left() { [ -n "$(processes_left)" ]; }
 check "what it started runs" eventually runs_left
 check "a command in the root can make a user namespace" in_root "$root" /usr/bin/unshare --user /bin/bash -c :
+# sway, which refuses to run as root, runs as nobody in the tests and shares its buffers with grim
+# through /dev/shm.
+check "a user other than root can write the root's /dev/shm" in_root "$root" \
+  /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/touch /dev/shm/nobody
 touch "$root/tmp/end"
 wait "$session"
 
