@@ -33,10 +33,10 @@
 # cross-builds: sbuild --host=ARCH in the amd64 build root, the build profile "cross" and not
 # "nocheck", so that the build's own tests run, under qemu-user through binfmt_misc (set up here);
 # then lintian and blhc as above. piuparts, autopkgtest and the binNMU need a system of ARCH, and are
-# the native build's. Debian 12's and 13's sbuild cannot cross-build for unstable (their cross
-# resolver is not unstable's apt), so from any other release the build runs in a fresh unstable root
-# (scripts/test-on-debian.sh sid --package), with unstable's own sbuild, and what it leaves is in
-# build/deb-on-sid-ARCH/sid-ARCH/.
+# the native build's. The build is made with unstable's own sbuild, as Debian 12's cannot resolve a
+# cross build's dependencies in an unstable root (its resolver needs a libapt-pkg that unstable no
+# longer has): from any other release it runs in a fresh unstable root (scripts/test-on-debian.sh
+# sid --package), and what it leaves is in build/deb-on-sid-ARCH/sid-ARCH/.
 # Leaves the source package, the packages, the .changes and the logs in build/deb/RELEASE/ (the
 # binNMU in its binnmu/). Runs as root, or as a user with subordinate ids (root gets a range if it
 # has none) and sudo for piuparts; installs what it needs; downloads from MIRROR (by default the
@@ -93,7 +93,7 @@ if [ "$host_arch" != "$build_arch" ]; then
     fi
     git diff --quiet HEAD -- ||
       fail "tracked files have uncommitted edits ($(git diff --name-only HEAD -- | xargs)): commit them first"
-    echo "$SCRIPT_NAME: this machine's sbuild cannot cross-build for unstable; building in a fresh unstable root" >&2
+    echo "$SCRIPT_NAME: a cross build is made with unstable's own sbuild: building in a fresh unstable root" >&2
     exec scripts/test-on-debian.sh sid --package --arch "$host_arch"
   fi
 fi
