@@ -6,7 +6,8 @@
 # more: a command in a root runs as this machine's root, in its user and network namespaces, but in
 # mount, PID, IPC and UTS namespaces of the root's own, with the root as its "/". While it runs, none
 # of the root's mounts is in this machine's mount table, even under a shared mount, and it can make
-# a user namespace, as sbuild, autopkgtest and piuparts in a root do; when it ends, no mount and no
+# a user namespace, as sbuild, autopkgtest and piuparts in a root do, and every user can write its
+# /dev/shm, as sway running as nobody in the Wayland test does; when it ends, no mount and no
 # process of it is left; a root with a mount in it is not removed; and a failed mmdebstrap is
 # reported with its own lines whole, its log kept in a private folder outside the root.
 #   debian_root_test.sh
