@@ -8,8 +8,9 @@
 #   make_root RELEASE DIR [OPTION...]   a minbase root of RELEASE (bookworm, trixie) in DIR, from
 #                                       MIRROR
 #   in_root DIR CMD...    runs CMD in the root, with a clean environment, in mount, PID, IPC and UTS
-#                         namespaces of its own, the root its "/"; as this machine's root, in this
-#                         machine's user and network namespaces (apt in the root needs the network)
+#                         namespaces of its own made by bubblewrap, the root its "/"; as this
+#                         machine's root, in this machine's user and network namespaces (apt in the
+#                         root needs the network)
 #   remove_root DIR       removes the root, unless something is still mounted in it
 # All of them need root.
 #
@@ -18,12 +19,16 @@
 # since the namespace's mounts are private, none of them ever reaches this machine's mount table.
 # So nothing is unmounted or killed by hand afterwards.
 
-# The Debian mirror this machine's apt is set up with, security and snapshot archives aside.
+# The Debian mirror this machine's apt is set up with, as apt itself knows it: the first source
+# whose Release file, as apt last fetched it, says Origin and Label "Debian". So another vendor's
+# list (a cloud SDK's, a browser's) is never taken for Debian's, wherever it sorts, and neither are
+# Debian's security, backports or debug archives, whose Labels differ. snapshot.debian.org is passed
+# over: it serves the archive as it was, and a root of a moving suite must be of today's. Nothing
+# when apt has fetched no Debian Release file (before its first apt-get update).
+# shellcheck disable=SC2016
 apt_mirror() {
-  local file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    if [ -f "$file" ]; then grep -v '^[[:space:]]*#' "$file" || true; fi
-  done | grep -oE 'https?://[^[:space:]]+' | grep -v -e security -e snapshot | sed -n 1p
+  apt-get indextargets --format '$(SITE)' 'Origin: Debian' 'Label: Debian' 'Identifier: Packages' 2>/dev/null |
+    grep -E '^https?://' | grep -v '://snapshot\.' | sed -n 1p | grep .
 }
 
 # moving_suite_options RELEASE: what mmdebstrap needs beside its usual options for RELEASE, one a
@@ -52,7 +57,8 @@ run_mmdebstrap() {
   local release=$1 target=$2
   shift 2
   local mirror=${MIRROR:-$(apt_mirror || true)}
-  [ -n "$mirror" ] || fail "no Debian mirror in apt's sources: set MIRROR to one"
+  [ -n "$mirror" ] ||
+    fail "apt knows no Debian mirror (no source whose Release file says Origin: Debian, Label: Debian; run apt-get update, or set MIRROR to one)"
   ensure_packages "${ROOT_PACKAGES[@]}"
   local logs
   logs=$(private_log_dir "mmdebstrap-$release")
@@ -83,60 +89,27 @@ make_root() {
     chmod 755 /usr/sbin/policy-rc.d && echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/tovask-scratch-root'
 }
 
-# What runs first in the root's namespaces: the file systems that programs expect, all of them new
-# and the root's own. /dev holds only the harmless devices, not this machine's disks; its
-# terminals are a devpts of their own and /dev/shm is a tmpfs of its own.
-# shellcheck disable=SC2016
-ROOT_SETUP='
-set -e
-root=$1
-shift
-# The root a mount point of its own: inside it, "/" is then one too, which is what unshare needs to
-# make a mount namespace in the root, as the tests do in a root of their own.
-mount --bind "$root" "$root"
-mount -t proc proc "$root/proc"
-mount -t sysfs -o ro sys "$root/sys"
-mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
-for node in null zero full random urandom tty; do
-  [ -c "/dev/$node" ] || continue
-  touch "$root/dev/$node"
-  mount --bind "/dev/$node" "$root/dev/$node"
-done
-# A console that leads nowhere: Debian 12'"'"'s autopkgtest-virt-unshare and sbuild bind theirs to it.
-touch "$root/dev/console"
-mount --bind /dev/null "$root/dev/console"
-# FUSE of the root'"'"'s own, open to its users as on any Debian system, whatever this machine'"'"'s
-# node allows.
-[ -c /dev/fuse ] && mknod -m 666 "$root/dev/fuse" c 10 229
-ln -s /proc/self/fd "$root/dev/fd"
-ln -s /proc/self/fd/0 "$root/dev/stdin"
-ln -s /proc/self/fd/1 "$root/dev/stdout"
-ln -s /proc/self/fd/2 "$root/dev/stderr"
-mkdir "$root/dev/pts" "$root/dev/shm"
-mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
-ln -s pts/ptmx "$root/dev/ptmx"
-mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
-# The root becomes the namespace'"'"'s own "/", and this machine'"'"'s tree is let go: nothing in the
-# root can reach it. A chroot would not do: the kernel refuses a user namespace to a process whose
-# "/" is not its mount namespace'"'"'s, and sbuild, autopkgtest and piuparts in the root make theirs.
-cd "$root"
-pivot_root . .
-umount -l .
-cd /
-# Not exec: the command is not the namespace'"'"'s first process, which the kernel spares the
-# default action of signals such as SIGTERM.
-/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-'
-
+# in_root DIR CMD...: bubblewrap makes the root its namespaces' own "/" (by pivot_root, so that
+# this machine's tree is let go and, unlike in a chroot, the kernel grants the user namespaces that
+# sbuild, autopkgtest and piuparts in the root make), with a /proc of the root's PID namespace, a
+# /dev of the harmless devices alone (not this machine's disks) with a devpts and a /dev/shm of its
+# own, and /sys read-only. /dev/shm is open to every user, as on any Debian system: sway, which
+# refuses to run as root, runs as nobody in the tests and shares its buffers with grim there. Its
+# mounts are private to its namespace, whatever this machine shares. The root's /tmp is its own
+# folder, already the root's alone: a tmpfs there would hold sbuild's roots in memory.
+# bwrap runs as this machine's root, which keeps its capabilities: mount, binfmt_misc and the
+# subordinate ids' maps work in the root as they do here. --die-with-parent: if this script is
+# killed, so is all that runs in the root.
 in_root() {
   local root=$1
   shift
-  # --propagation private: on a machine whose mounts are shared, as systemd makes them, a mount
-  # made in the root would otherwise appear in this machine's mount table too. --kill-child: if
-  # this script is killed, so is all that runs in the root.
-  unshare --mount --propagation private --pid --fork --kill-child --ipc --uts -- \
-    /bin/sh -c "$ROOT_SETUP" root-setup "$root" "$@"
+  # A console that leads nowhere: Debian 12's autopkgtest-virt-unshare and sbuild bind theirs to
+  # it; and FUSE, where this machine has it, for a root's tests of it.
+  bwrap --bind "$root" / --proc /proc --dev /dev --ro-bind /sys /sys \
+    --dev-bind /dev/null /dev/console --dev-bind-try /dev/fuse /dev/fuse --perms 1777 --tmpfs /dev/shm \
+    --unshare-pid --unshare-ipc --unshare-uts --die-with-parent --chdir / -- \
+    /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 # The mount points at or under DIR in this machine's mount table, deepest first.
@@ -162,4 +135,36 @@ remove_root() {
     return 0
   fi
   rm -rf --one-file-system "$root"
+}
+
+# qemu_cpu ARCH: the name qemu-user gives the processor of the Debian architecture ARCH.
+qemu_cpu() {
+  case $1 in
+    arm64) echo aarch64 ;;
+    armhf | armel) echo arm ;;
+    ppc64el) echo ppc64le ;;
+    i386) echo i386 ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# ensure_emulation ARCH: this machine runs programs of ARCH, through qemu-user-static registered in
+# the kernel's binfmt_misc with the fix-binary flag, so that the kernel holds the emulator open and
+# a program of ARCH runs in any root or namespace, with no emulator inside it. Mounts binfmt_misc
+# and enables qemu's entry where they are not yet (a machine without systemd, or a root's own
+# /proc); needs root.
+ensure_emulation() {
+  local entry=/proc/sys/fs/binfmt_misc/qemu-$(qemu_cpu "$1")
+  [ "$(dpkg --print-architecture)" != "$1" ] || return 0
+  if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+      fail "could not mount binfmt_misc, which runs programs of $1 under qemu-user"
+  fi
+  if ! grep -qx enabled "$entry" 2>/dev/null; then
+    ensure_packages "${EMULATION_PACKAGES[@]}"
+    update-binfmts --enable "qemu-$(qemu_cpu "$1")" >/dev/null 2>&1 || true
+    grep -qx enabled "$entry" 2>/dev/null || fail "binfmt_misc has no qemu entry for $1 ($entry)"
+  fi
+  grep -qx 'flags: .*F.*' "$entry" ||
+    fail "binfmt_misc's qemu entry for $1 lacks the fix-binary flag (F), without which roots cannot run it"
 }

@@ -4,7 +4,7 @@
 
 # Builds the game's Debian package from a commit, as Debian's build machines build it, and checks
 # it with Debian's own tools, failing unless every check ran and passed:
-#   scripts/package.sh [sid|trixie|bookworm] [--commit REV] [--uncommitted]
+#   scripts/package.sh [sid|trixie|bookworm] [--arch ARCH] [--commit REV] [--uncommitted]
 # sid is unstable, where an upload is built: the package is the changelog's version, 1.0.0-1 for
 # unstable. trixie (Debian 13) and bookworm (Debian 12) get a backport of it, made here from the same
 # changelog as Debian's backports are made: 1.0.0-1~bpo13+1 for trixie-backports, 1.0.0-1~bpo12+1
@@ -28,6 +28,15 @@
 # - sbuild builds the package again as a binNMU (+b1), as Debian rebuilds it for a library's
 #   transition, and autopkgtest runs against that too.
 # The verdict is read from sbuild's own log, not from its exit status (scripts/sbuild-verdict.sh).
+#
+# With --arch ARCH (arm64, armhf, ...), the package for unstable is cross-built for ARCH as Debian
+# cross-builds: sbuild --host=ARCH in the amd64 build root, the build profile "cross" and not
+# "nocheck", so that the build's own tests run, under qemu-user through binfmt_misc (set up here);
+# then lintian and blhc as above. piuparts, autopkgtest and the binNMU need a system of ARCH, and are
+# the native build's. The build is made with unstable's own sbuild, as Debian 12's cannot resolve a
+# cross build's dependencies in an unstable root (its resolver needs a libapt-pkg that unstable no
+# longer has): from any other release it runs in a fresh unstable root (scripts/test-on-debian.sh
+# sid --package), and what it leaves is in build/deb-on-sid-ARCH/sid-ARCH/.
 # Leaves the source package, the packages, the .changes and the logs in build/deb/RELEASE/ (the
 # binNMU in its binnmu/). Runs as root, or as a user with subordinate ids (root gets a range if it
 # has none) and sudo for piuparts; installs what it needs; downloads from MIRROR (by default the
@@ -39,14 +48,16 @@ SCRIPT_NAME=package.sh
 . scripts/debian-root.sh
 . scripts/sbuild-verdict.sh
 
-usage="usage: scripts/package.sh [sid|trixie|bookworm] [--commit REV] [--uncommitted]"
+usage="usage: scripts/package.sh [sid|trixie|bookworm] [--arch ARCH] [--commit REV] [--uncommitted]"
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 commit=HEAD
 uncommitted=0
+host_arch=
 while [ $# -gt 0 ]; do
   case $1 in
     --commit) [ $# -ge 2 ] || fail "--commit needs a revision"; commit=$2; shift ;;
     --uncommitted) uncommitted=1 ;;
+    --arch) [ $# -ge 2 ] || fail "--arch needs a Debian architecture (arm64, armhf, ...)"; host_arch=$2; shift ;;
     sid | unstable) release=sid ;;
     bookworm | trixie) release=$1 ;;
     *) fail "unknown argument '$1': $usage" ;;
@@ -63,6 +74,29 @@ esac
 
 # iproute2: sbuild brings up the loopback of the build's network namespace with ip.
 ensure_packages "${PACKAGE_PACKAGES[@]}"
+
+build_arch=$(dpkg --print-architecture)
+host_arch=${host_arch:-$build_arch}
+cross=0
+if [ "$host_arch" != "$build_arch" ]; then
+  cross=1
+  [ "$release" = sid ] || fail "a cross build is of the package for unstable: scripts/package.sh sid --arch $host_arch"
+  # grep reads the whole list: with -q it would stop at the match, and dpkg-architecture fail on the
+  # broken pipe.
+  dpkg-architecture -L | grep -x -- "$host_arch" >/dev/null || fail "'$host_arch' is no Debian architecture"
+  [ "$(id -u)" -eq 0 ] || fail "the build's tests for $host_arch run under qemu-user through binfmt_misc, which needs root: run it as root"
+  ensure_emulation "$host_arch"
+  # Unstable's (and testing's) /etc/debian_version ends in "/sid"; its os-release names testing.
+  if ! grep -q '/sid$' /etc/debian_version; then
+    if [ "$commit" != HEAD ] || [ "$uncommitted" -ne 0 ]; then
+      fail "a cross build from outside unstable packs HEAD as committed, in a fresh unstable root: no --commit or --uncommitted"
+    fi
+    git diff --quiet HEAD -- ||
+      fail "tracked files have uncommitted edits ($(git diff --name-only HEAD -- | xargs)): commit them first"
+    echo "$SCRIPT_NAME: a cross build is made with unstable's own sbuild: building in a fresh unstable root" >&2
+    exec scripts/test-on-debian.sh sid --package --arch "$host_arch"
+  fi
+fi
 
 # sbuild and autopkgtest map the root's users onto the caller's subordinate ids.
 has_subordinate_ids() {
@@ -116,6 +150,7 @@ if [ -n "$backport" ]; then
 fi
 
 out=build/deb/$release
+[ "$cross" -eq 0 ] || out=$out-$host_arch
 rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -188,10 +223,12 @@ buildd=$work/$release-buildd.tar
 # A .tar.gz: Debian 12's piuparts unpacks its root with tar -z.
 minbase=$work/$release-minbase.tar.gz
 # Both roots are thrown away after the run, so dpkg need not wait for each file to reach the disk.
-run_mmdebstrap "$release" "$minbase" --variant=minbase --dpkgopt=force-unsafe-io &
-jobs_to_end+=($!)
+if [ "$cross" -eq 0 ]; then
+  run_mmdebstrap "$release" "$minbase" --variant=minbase --dpkgopt=force-unsafe-io &
+  jobs_to_end+=($!)
+fi
 run_mmdebstrap "$release" "$buildd" --variant=buildd --dpkgopt=force-unsafe-io
-wait "${jobs_to_end[-1]}" || fail "mmdebstrap could not make piuparts' root"
+if [ "$cross" -eq 0 ]; then wait "${jobs_to_end[-1]}" || fail "mmdebstrap could not make piuparts' root"; fi
 echo "== took $((SECONDS - started)) s"
 
 # perl_list WORD...: the words as a Perl list of strings, for sbuild's configuration.
@@ -232,11 +269,19 @@ write_sbuild_conf "$work/sbuild.conf"
 # uploads do, and so the unstable entry too.
 build_options=()
 [ -n "$backport" ] && build_options=(--debbuildopt=-v0)
+# A cross build's profile is "cross" alone, and DEB_BUILD_OPTIONS is set, for sbuild otherwise adds
+# nocheck to both and the build's tests would not run; it says crossbuildcanrunhostbinaries, which
+# tells debhelper that this machine runs the programs built (through qemu-user, set up above).
+build_env_options=${DEB_BUILD_OPTIONS-}
+if [ "$cross" -eq 1 ]; then
+  build_options=(--host="$host_arch" --profiles=cross)
+  build_env_options="crossbuildcanrunhostbinaries${build_env_options:+ $build_env_options}"
+fi
 # sbuild_run LOG OPTION...: sbuild in the build's root, its status on failure.
 sbuild_run() {
   local log=$1 status=0
   shift
-  (cd "$(dirname "$log")" && SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare \
+  (cd "$(dirname "$log")" && DEB_BUILD_OPTIONS=$build_env_options SBUILD_CONFIG=$work/sbuild.conf sbuild --chroot-mode=unshare \
     --chroot="$buildd" --dist="$distribution" --no-apt-upgrade --no-apt-distupgrade --nolog \
     "${build_options[@]}" "$@") >"$log" 2>&1 || status=$?
   return "$status"
@@ -259,47 +304,84 @@ judge() {
   fi
 }
 
-echo "== sbuild, lintian, piuparts and autopkgtest in $release"
-started=$SECONDS
-status=0
-sbuild_run "$out/sbuild.log" --run-lintian --run-piuparts --run-autopkgtest "$out/$dsc" || status=$?
-echo "== took $((SECONDS - started)) s (sbuild's status $status)"
-show_checks "$out/sbuild.log"
-judge "$out/sbuild.log" "the build" Lintian Piuparts Autopkgtest -- "${tests[@]}"
+# build_tests_ran LOG: the build's own tests ran and passed, as ctest reports them in the log.
+build_tests_ran() {
+  grep -E '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$1" ||
+    fail "the build's own tests did not run or did not pass for $host_arch: see $1"
+}
 
-echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
+if [ "$cross" -eq 1 ]; then
+  echo "== sbuild --host=$host_arch and lintian in $release, the build's tests under qemu-user"
+  started=$SECONDS
+  status=0
+  sbuild_run "$out/sbuild.log" --run-lintian --no-run-piuparts --no-run-autopkgtest "$out/$dsc" || status=$?
+  echo "== took $((SECONDS - started)) s (sbuild's status $status)"
+  show_checks "$out/sbuild.log"
+  judge "$out/sbuild.log" "the cross build for $host_arch" Lintian --
+  build_tests_ran "$out/sbuild.log"
+else
+  echo "== sbuild, lintian, piuparts and autopkgtest in $release"
+  started=$SECONDS
+  status=0
+  sbuild_run "$out/sbuild.log" --run-lintian --run-piuparts --run-autopkgtest "$out/$dsc" || status=$?
+  echo "== took $((SECONDS - started)) s (sbuild's status $status)"
+  show_checks "$out/sbuild.log"
+  judge "$out/sbuild.log" "the build" Lintian Piuparts Autopkgtest -- "${tests[@]}"
+fi
+
+if [ "$cross" -eq 1 ]; then
+  echo "== blhc on the build's log, of $release"
+else
+  echo "== blhc on the build's log, of $release, beside a binNMU's build and autopkgtest"
+fi
 started=$SECONDS
-# blhc of the release runs in a root of its own that only reads the log, never in the build's.
+# blhc of the release runs in a root of its own that only reads the log, never in the build's. It
+# judges the flags of the architecture the package is built for, which a cross build's log does
+# not name where blhc looks (it would ask an arm64 build for amd64's -fcf-protection).
+# CMake prints "[ 34%] Building CXX object ..." before each compile's command; in a parallel build
+# the command may come more lines later than blhc looks (as many as the build's jobs), and blhc
+# would call the build silent. Those lines hold no command and are passed over; every compile's
+# command is still judged, and a build that hid them all would show blhc none.
+blhc_options="--ignore-line='\[[0-9 ]+%\] Building (C|CXX) object .*'"
+[ "$cross" -eq 0 ] || blhc_options="$blhc_options --arch=$host_arch"
 run_mmdebstrap "$release" /dev/null --variant=apt --include=blhc \
   --customize-hook="upload $out/sbuild.log /tmp/sbuild.log" \
-  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
+  --customize-hook='chroot "$1" sh -c "blhc --version; blhc --all --debian '"$blhc_options"' /tmp/sbuild.log > /tmp/blhc.txt 2>&1; echo \$? > /tmp/blhc.status"' \
   --customize-hook="download /tmp/blhc.txt $out/blhc.txt" \
   --customize-hook="download /tmp/blhc.status $work/blhc.status" &
 jobs_to_end+=($!)
 blhc_job=$!
 
-mkdir "$out/binnmu"
-cp "$out/$dsc" "$out/binnmu/"
-sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$out/$dsc" | while read -r file; do
-  cp "$out/$file" "$out/binnmu/"
-done
-status=0
-# The rebuild's changelog entry is dated after the package's, as a build daemon's would be.
-sbuild_run "$out/binnmu/sbuild.log" --binNMU=1 --make-binNMU="Rebuild to test the package after a binNMU." \
-  --binNMU-timestamp="$(LC_ALL=C date -u -R -d "@$(($(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) + 1))")" \
-  --maintainer="$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" \
-  --no-run-lintian --no-run-piuparts --run-autopkgtest "$out/binnmu/$dsc" || status=$?
-echo "== the binNMU (sbuild's status $status):"
-show_checks "$out/binnmu/sbuild.log"
-judge "$out/binnmu/sbuild.log" "the binNMU" Autopkgtest -- "${tests[@]}"
+# A binNMU is rebuilt natively, where autopkgtest can test it.
+if [ "$cross" -eq 0 ]; then
+  mkdir "$out/binnmu"
+  cp "$out/$dsc" "$out/binnmu/"
+  sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$out/$dsc" | while read -r file; do
+    cp "$out/$file" "$out/binnmu/"
+  done
+  status=0
+  # The rebuild's changelog entry is dated after the package's, as a build daemon's would be.
+  sbuild_run "$out/binnmu/sbuild.log" --binNMU=1 --make-binNMU="Rebuild to test the package after a binNMU." \
+    --binNMU-timestamp="$(LC_ALL=C date -u -R -d "@$(($(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) + 1))")" \
+    --maintainer="$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" \
+    --no-run-lintian --no-run-piuparts --run-autopkgtest "$out/binnmu/$dsc" || status=$?
+  echo "== the binNMU (sbuild's status $status):"
+  show_checks "$out/binnmu/sbuild.log"
+  judge "$out/binnmu/sbuild.log" "the binNMU" Autopkgtest -- "${tests[@]}"
+fi
 
 wait "$blhc_job" || fail "mmdebstrap could not make blhc's root"
 echo "== took $((SECONDS - started)) s"
 blhc_status=$(cat "$work/blhc.status")
-echo "blhc --all --debian, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
+echo "blhc --all --debian $blhc_options, status $blhc_status: $(wc -l <"$out/blhc.txt") lines"
 cat "$out/blhc.txt"
 [ "$blhc_status" -eq 0 ] && [ ! -s "$out/blhc.txt" ] ||
   fail "blhc finds compiles or links without the hardening flags (status $blhc_status): see $out/blhc.txt"
 
+if [ "$cross" -eq 1 ]; then
+  ls -1 "$out"/*.deb
+  echo "$SCRIPT_NAME: $version for $distribution cross-built for $host_arch in $release, its own tests passed under qemu-user, and lintian and blhc passed"
+  exit 0
+fi
 ls -1 "$out"/*.deb "$out"/binnmu/*.deb
 echo "$SCRIPT_NAME: $version for $distribution built in $release, and lintian, piuparts, autopkgtest (after a binNMU too) and blhc passed"

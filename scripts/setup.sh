@@ -57,10 +57,9 @@ ensure_packages() {
   [ -z "$missing" ] || fail "still missing after apt-get: $missing"
 }
 
-# What the scratch Debian roots need on this machine: mmdebstrap to make them, and pivot_root to
-# make a root its namespace's "/", which util-linux-extra holds from Debian unstable on (util-linux,
-# which every Debian system has, before).
-ROOT_PACKAGES=(mmdebstrap util-linux-extra)
+# What the scratch Debian roots need on this machine: mmdebstrap to make them, and bubblewrap to
+# run commands in them, each root its namespaces' "/".
+ROOT_PACKAGES=(mmdebstrap bubblewrap)
 # What building and running the game needs.
 GAME_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-ipafont-gothic)
 # What the tests and the benchmark need beside it: an X server, a window manager and tools to read
@@ -81,6 +80,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev d
 # of the build's network namespace with iproute2's ip; piuparts runs on this machine, in a root of
 # the release.
 PACKAGE_PACKAGES=(git dpkg-dev xz-utils "${ROOT_PACKAGES[@]}" sbuild autopkgtest piuparts uidmap iproute2)
+# What runs the build's tests of a package built for another architecture: qemu-user, which
+# binfmt-support registers in the kernel.
+EMULATION_PACKAGES=(qemu-user-static binfmt-support)
 
 # configure_and_build BUILD_DIR TARGET [CMAKE_OPTION...]
 configure_and_build() {

@@ -7,11 +7,12 @@
 # must install all it needs itself, build and pass. With --package it proves scripts/package.sh
 # RELEASE there in the same way, from a clone of this repository at the commit checked out: the
 # package for RELEASE built and checked on a fresh machine of RELEASE, which makes its own roots;
-# what it leaves is copied to build/deb-on-RELEASE/.
+# what it leaves is copied to build/deb-on-RELEASE/ (build/deb-on-RELEASE-ARCH/ for --arch ARCH).
 #   scripts/test-on-debian.sh RELEASE [TEST_OPTION...]
-#   scripts/test-on-debian.sh RELEASE --package
+#   scripts/test-on-debian.sh RELEASE --package [--arch ARCH]
 # RELEASE: bookworm (Debian 12), trixie (Debian 13), forky (testing) or sid (unstable).
-# The options go to ./test.sh (--plain: the plain pass alone). Runs as root (for namespaces,
+# The options go to ./test.sh (--plain: the plain pass alone); --arch to package.sh, which
+# cross-builds for ARCH. Runs as root (for namespaces,
 # chroot and mount) and downloads a Debian system from MIRROR (by default the mirror this
 # machine's apt uses). The root lives in a scratch directory under /var/tmp, removed at the end,
 # and the time each step took is printed as it ends.
@@ -21,7 +22,7 @@ SCRIPT_NAME=test-on-debian.sh
 . scripts/setup.sh
 . scripts/debian-root.sh
 
-[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie|forky|sid [TEST_OPTION...|--package]"
+[ $# -ge 1 ] || fail "usage: scripts/test-on-debian.sh bookworm|trixie|forky|sid [TEST_OPTION...|--package [--arch ARCH]]"
 release=$1
 shift
 case $release in
@@ -45,9 +46,15 @@ make_root "$release" "$root"
 took mmdebstrap
 
 package=0
+package_options=()
 if [ "${1:-}" = --package ]; then
-  [ $# -eq 1 ] || fail "--package takes no other option"
   package=1
+  shift
+  case $# in
+    0) ;;
+    2) [ "$1" = --arch ] || fail "--package takes --arch ARCH alone"; package_options=("$@") ;;
+    *) fail "--package takes --arch ARCH alone" ;;
+  esac
 fi
 # Copied in by the root's own tar and git, for nothing is written into a root from outside once
 # packages' scripts have run in it.
@@ -64,7 +71,7 @@ if [ "$package" -eq 1 ]; then
     cat >/tmp/repo.bundle && git clone -q /tmp/repo.bundle /src/tovask && rm /tmp/repo.bundle' \
     <"$work/repo.bundle" || fail "could not clone the project into $root"
   took "git clone"
-  command=(scripts/package.sh "$release")
+  command=(scripts/package.sh "$release" "${package_options[@]}")
 else
   # The files of the commit checked out, as git has them: no build directory, nothing a build left,
   # and none of the working tree's changes, which may be half made.
@@ -83,11 +90,13 @@ in_root "$root" /bin/bash -c 'cd /src/tovask && exec "$@"' run "${command[@]}" 2
 took "${command[*]}"
 if [ "$package" -eq 1 ]; then
   # What package.sh left, its logs among it, read out by the root's own tar before the root goes.
-  rm -rf "build/deb-on-$release"
-  mkdir -p "build/deb-on-$release"
+  # A folder of each run's own, so that builds for other architectures may run beside it.
+  left=build/deb-on-$release${package_options[1]:+-${package_options[1]}}
+  rm -rf "$left"
+  mkdir -p "$left"
   in_root "$root" /bin/sh -c 'cd /src/tovask/build/deb 2>/dev/null && tar -c .' |
-    tar -x -C "build/deb-on-$release" || true
-  echo "== what package.sh left is in build/deb-on-$release/"
+    tar -x -C "$left" || true
+  echo "== what package.sh left is in $left/"
 fi
 echo "== in all $((SECONDS - started)) s"
 [ "$status" -eq 0 ] || fail "${command[*]} fails on a fresh $release (see above)"

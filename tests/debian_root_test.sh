@@ -6,7 +6,8 @@
 # more: a command in a root runs as this machine's root, in its user and network namespaces, but in
 # mount, PID, IPC and UTS namespaces of the root's own, with the root as its "/". While it runs, none
 # of the root's mounts is in this machine's mount table, even under a shared mount, and it can make
-# a user namespace, as sbuild, autopkgtest and piuparts in a root do; when it ends, no mount and no
+# a user namespace, as sbuild, autopkgtest and piuparts in a root do, and every user can write its
+# /dev/shm, as sway running as nobody in the Wayland test does; when it ends, no mount and no
 # process of it is left; a root with a mount in it is not removed; and a failed mmdebstrap is
 # reported with its own lines whole, its log kept in a private folder outside the root.
 #   debian_root_test.sh
@@ -49,7 +50,7 @@ check() {
 small_root() {
   local root=$1 program
   mkdir -p "$root"/{proc,sys,dev,tmp}
-  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch /usr/bin/umount /usr/bin/unshare; do
+  for program in /usr/bin/env /bin/bash /usr/bin/sleep /usr/bin/setsid /usr/bin/touch /usr/bin/umount /usr/bin/unshare /usr/bin/setpriv; do
     cp --parents -L "$program" "$root"
     ldd "$program" | grep -oE '/[^ ]+' | while read -r library; do
       cp --parents -L "$library" "$root"
@@ -90,6 +91,10 @@ check "none of the root's mounts is in this machine's table" test -z "$during"
 runs_left() { [ -n "$(processes_left)" ]; }
 check "what it started runs" eventually runs_left
 check "a command in the root can make a user namespace" in_root "$root" /usr/bin/unshare --user /bin/bash -c :
+# sway, which refuses to run as root, runs as nobody in the tests and shares its buffers with grim
+# through /dev/shm.
+check "a user other than root can write the root's /dev/shm" in_root "$root" \
+  /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/touch /dev/shm/nobody
 touch "$root/tmp/end"
 wait "$session"
 
