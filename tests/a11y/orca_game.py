@@ -655,6 +655,10 @@ def main():
     pace = random.Random(seed)
     running = another_orca()
     if running:
+        # A skip in CI would pass a run that never played: there, no other Orca may be seen.
+        if os.environ.get("CI") == "true":
+            sys.exit(f"orca_game: Orca already runs (process {running}), in CI, where no other "
+                     "Orca may be seen: the game could not be played")
         print(f"orca_game: skipped: Orca already runs (process {running}), and is left alone")
         sys.exit(SKIPPED)
     for number in range(1, arguments.games + 1):
