@@ -116,10 +116,7 @@ game_sanitizer_options() {
 # ends.
 start_desktop() {
   local size=$1 dir=$2
-  # No abstract socket (-nolisten local): the scratch roots share this machine's network namespace,
-  # where the abstract names of two X servers of one display number collide; each has its own /tmp.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -nolisten local \
-    3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
   [ -s "$dir/display" ] || fail "Xvfb did not start at $size: $(tail -n 1 "$dir/xvfb.log")"

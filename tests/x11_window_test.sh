@@ -35,10 +35,7 @@ fail() {
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-# No abstract socket (-nolisten local): the scratch roots share this machine's network namespace,
-# where the abstract names of two X servers of one display number collide; each has its own /tmp.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local \
-  3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }

@@ -16,11 +16,8 @@ WAIT_SECONDS = 10  # the longest the window manager may take to start
 def start_x_server():
     """Xvfb on a display it picks itself, so that parallel runs do not collide."""
     read_end, write_end = os.pipe()
-    # No abstract socket: the scratch roots share this machine's network namespace, where the
-    # abstract names of two X servers of one display number collide; each has its own /tmp.
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-nolisten", "local"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
